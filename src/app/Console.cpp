@@ -1,0 +1,70 @@
+#include "app/Console.h"
+
+#include "app/frmMain.h"
+#include "core/AppState.h"
+#include "core/CoreTexts.h"
+#include "core/CorpIni.h"
+#include "core/Databases.h"
+#include "core/ProgramDirectory.h"
+#include "core/Prompter.h"
+#include "core/SaveClass.h"
+
+namespace pabx {
+
+Console::Console(QString directory) : directory_(std::move(directory)), lock_(directory_) {}
+
+Console::~Console() {
+    window_.reset();
+    closeDatabases();
+}
+
+bool Console::start() {
+    setProgramDirectory(directory_);
+    setDefaultMessageTitle(ReadCorpIni(directory_, CorpKey::Title, CorpDefault::Title));
+    if (!lock_.acquire()) {
+        showMessage(CoreText::AlreadyRunning, MsgIcon::Warning);
+        return false;
+    }
+    AppState& state = appState();
+    state.CurrentView = View::None;
+    // A console without its databases cannot work: after the message it ends.
+    if (!openDatabasesOrReport())
+        return false;
+    loadProcessValues();
+    window_ = std::make_unique<frmMain>();
+    window_->setExitAction([this] { storeLastTicketSerial(); });
+    state.QueryCurrent = false;
+    lastTicketSerial_ = SaveClass(directory_).readString(StringSlot::LastTicketSerial);
+    window_->showMaximized();
+    return true;
+}
+
+bool Console::openDatabasesOrReport() {
+    const DatabaseOpenResult result = openDatabases(directory_);
+    switch (result.status) {
+    case DatabaseOpenResult::Ok:
+        return true;
+    case DatabaseOpenResult::SwitchMissing:
+    case DatabaseOpenResult::OpenFailed:
+        showMessage(result.message);
+        break;
+    case DatabaseOpenResult::VersionTooOld:
+        showMessage(result.message, MsgIcon::Error);
+        break;
+    }
+    closeDatabases();
+    return false;
+}
+
+void Console::loadProcessValues() {
+    AppState& state = appState();
+    state.programTitle = ReadCorpIni(directory_, CorpKey::Title, CorpDefault::Title);
+    state.companyName = ReadCorpIni(directory_, CorpKey::Company, CorpDefault::Company);
+    loadCapacities(switchDb(), state);
+}
+
+void Console::storeLastTicketSerial() const {
+    SaveClass(directory_).writeString(StringSlot::LastTicketSerial, lastTicketSerial_);
+}
+
+} // namespace pabx

@@ -1,0 +1,14 @@
+#include <QApplication>
+
+#include "app/Console.h"
+#include "core/ProgramDirectory.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    application.setApplicationName(QStringLiteral("PABX"));
+    pabx::Console console(
+        pabx::resolveProgramDirectory(QApplication::arguments(), QApplication::applicationDirPath()));
+    if (!console.start())
+        return 1;
+    return application.exec();
+}

@@ -1,0 +1,112 @@
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/Console.h"
+#include "app/frmMain.h"
+#include "core/AppState.h"
+#include "core/CoreTexts.h"
+#include "core/SaveClass.h"
+#include "support/ScriptedPrompter.h"
+
+using namespace pabx;
+
+namespace {
+// The smallest pair of databases the start-up accepts: the version row and the capacities.
+void makeDatabases(const QString& dir, int version, bool withBill = true) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        db.setDatabaseName(dir + QStringLiteral("/Switch.Mdb"));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("CREATE TABLE Variant (CsIndex INTEGER PRIMARY KEY, Value INTEGER)"));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO Variant VALUES (3, %1)").arg(version)));
+        QVERIFY(q.exec("CREATE TABLE SysPara (CsIndex INTEGER PRIMARY KEY, CsInfo TEXT, CsValue TEXT, CsDefine TEXT)"));
+        QVERIFY(q.exec("INSERT INTO SysPara (CsIndex, CsValue) VALUES (1, '512'), (2, '100'), (3, '64'), (5, '4')"));
+        if (withBill) {
+            db.setDatabaseName(dir + QStringLiteral("/bill.mdb"));
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec("CREATE TABLE Bill (ID INTEGER PRIMARY KEY AUTOINCREMENT)"));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+}
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void missingSwitchDatabaseEndsWithItsMessage() {
+        QTemporaryDir dir;
+        test::ScriptedPrompter prompter;
+        Console console(dir.path());
+        QVERIFY(!console.start());
+        QCOMPARE(prompter.texts(), QStringList{CoreText::SwitchDbMissing});
+    }
+
+    void oldDatabaseVersionEndsWithErrorMessage() {
+        QTemporaryDir dir;
+        makeDatabases(dir.path(), 2);
+        test::ScriptedPrompter prompter;
+        Console console(dir.path());
+        QVERIFY(!console.start());
+        QCOMPARE(prompter.texts(), QStringList{CoreText::VersionTooOld});
+        QCOMPARE(prompter.messages.first().icon, MsgIcon::Error);
+    }
+
+    void missingBillDatabaseShowsNumberAndDescription() {
+        QTemporaryDir dir;
+        makeDatabases(dir.path(), 3, false);
+        test::ScriptedPrompter prompter;
+        Console console(dir.path());
+        QVERIFY(!console.start());
+        QCOMPARE(prompter.messages.size(), 1);
+        QVERIFY(prompter.lastText().startsWith(QStringLiteral("3024\n")));
+        QVERIFY(prompter.lastText().contains(QStringLiteral("bill.mdb")));
+        QVERIFY(!QFile::exists(dir.filePath("bill.mdb"))); // never created by opening
+    }
+
+    void startsWithDefaultsAndRefusesASecondInstance() {
+        QTemporaryDir dir;
+        makeDatabases(dir.path(), 3);
+        SaveClass(dir.path()).writeString(StringSlot::LastTicketSerial, QStringLiteral("4A"));
+        test::ScriptedPrompter prompter;
+        Console console(dir.path());
+        QVERIFY(console.start());
+        QVERIFY(prompter.messages.isEmpty());
+        QCOMPARE(console.window().windowTitle(), QStringLiteral("程控用户交换机管理系统"));
+        QCOMPARE(appState().ExtPortCount, 512);
+        QCOMPARE(appState().TrunkCount, 64);
+        QCOMPARE(appState().ExtNumberLength, 4);
+        QCOMPARE(console.lastTicketSerial(), QStringLiteral("4A"));
+        QCOMPARE(console.window().paneText(Pane::LinkState), QStringLiteral("通讯状态"));
+        QCOMPARE(console.window().paneId(Pane::Company), 8004);
+
+        Console second(dir.path());
+        QVERIFY(!second.start());
+        QCOMPARE(prompter.lastText(), CoreText::AlreadyRunning);
+        QCOMPARE(prompter.messages.last().icon, MsgIcon::Warning);
+    }
+
+    void exitAsksAndCancelKeepsRunning() {
+        QTemporaryDir dir;
+        makeDatabases(dir.path(), 3);
+        test::ScriptedPrompter prompter;
+        Console console(dir.path());
+        QVERIFY(console.start());
+        prompter.answers.enqueue(MsgAnswer::Cancel);
+        QVERIFY(!console.window().close());
+        QCOMPARE(prompter.lastText(), CoreText::ConfirmExit);
+        QCOMPARE(prompter.messages.last().buttons, MsgButtons::OkCancel);
+        QVERIFY(!QFile::exists(dir.filePath("String.sie"))); // nothing saved
+
+        prompter.answers.enqueue(MsgAnswer::Ok);
+        QVERIFY(console.window().close());
+        QVERIFY(QFile::exists(dir.filePath("String.sie")));
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "tst_Startup.moc"
