@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace pabx {
+
+// What became of a received call ticket line.
+enum class TicketStoreResult {
+    Stored,       // decoded and committed durably in Bill
+    RejectedKept, // could not be decoded; its raw line is committed in the rejected-ticket table
+    Failed,       // the database could not take the row; nothing is committed
+};
+
+// The owner of call tickets, as the dispatcher sees it. The dispatcher acknowledges a new ticket
+// to the switch only after Stored or RejectedKept, so a Failed ticket is sent again by the switch.
+class TicketStore {
+public:
+    virtual ~TicketStore() = default;
+    virtual TicketStoreResult storeTicketLine(const QString& line) = 0;
+};
+
+} // namespace pabx

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+
+#include "link/CommandSink.h"
+
+namespace pabx::test {
+
+// Records every command line a subsystem queues for the switch.
+class RecordingSink final : public CommandSink {
+public:
+    void SendCommand(const QString& line) override { lines.append(line); }
+    QStringList lines;
+};
+
+} // namespace pabx::test
