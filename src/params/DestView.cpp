@@ -17,8 +17,6 @@ DestView::DestView(ParameterPanel& panel) : panel_(panel) {}
 
 int DestView::viewCode() const { return View::Destinations; }
 
-QString DestView::caption() const { return ParamText::DestCaption; }
-
 void DestView::build() {
     QComboBox& list = panel_.cellList();
     list.clear();

@@ -16,7 +16,6 @@ public:
     explicit DestView(ParameterPanel& panel);
 
     int viewCode() const override;
-    QString caption() const override;
     void build() override;
     void beginEdit(const GridCell& cell) override;
     void commit(const GridCell& cell, const QString& text) override;

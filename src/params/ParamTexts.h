@@ -19,7 +19,6 @@ inline const QString SaveParametersTip = QStringLiteral("在交换机端保存�
 inline const QString SaveCommand = QStringLiteral("CC0907");
 
 // System parameters (view 1).
-inline const QString SysParaCaption = QStringLiteral("综合参数");
 inline const QString ReadAll = QStringLiteral("提取全部综合参数");
 inline const QString ReadAllTip = QStringLiteral("将交换机的全部综合参数同步到电脑上");
 inline const QString UploadAll = QStringLiteral("下传全部综合参数");
@@ -41,7 +40,6 @@ inline const QString ModeDay = QStringLiteral("日服");
 inline const QString ModeNight = QStringLiteral("夜服");
 
 // Destination prefixes (view 9).
-inline const QString DestCaption = QStringLiteral("话单字头参数");
 inline const QString FindPrefix = QStringLiteral("查找字头");
 inline const QString FindPrefixPrompt = QStringLiteral("请输入要查找的字头");
 inline const QString PrefixNotFound = QStringLiteral("要查找的字头不存在！");

@@ -35,9 +35,8 @@ class ParameterView {
 public:
     virtual ~ParameterView() = default;
 
-    // CurrentView code (View::...) and the caption of the group box.
+    // CurrentView code (View::...); the command map names the group box's caption.
     virtual int viewCode() const = 0;
-    virtual QString caption() const = 0;
     // Clears and fills the tool bar, lays the grid out and loads the rows; the panel fits the
     // tool bar afterwards.
     virtual void build() = 0;

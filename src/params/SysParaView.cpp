@@ -38,8 +38,6 @@ SysParaView::SysParaView(ParameterPanel& panel, SystemParameters& parameters, Co
 
 int SysParaView::viewCode() const { return View::SystemParameters; }
 
-QString SysParaView::caption() const { return ParamText::SysParaCaption; }
-
 void SysParaView::build() {
     panel_.clearToolbar();
     panel_.addMenuButton(rememberedMaintenanceCaption(), ParamText::MaintenanceTip, maintenanceCaptions());

@@ -24,7 +24,6 @@ public:
                 std::function<void()> syncSwitchTime);
 
     int viewCode() const override;
-    QString caption() const override;
     void build() override;
     bool acceptsEdit(const GridCell& cell, int rows) const override;
     void beginEdit(const GridCell& cell) override;
