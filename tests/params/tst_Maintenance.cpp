@@ -36,7 +36,7 @@ private slots:
         QFETCH(QString, command);
         test::ScriptedPrompter prompter;
         test::RecordingSink sink;
-        prompter.answers = {MsgAnswer::No, MsgAnswer::Yes};
+        prompter.answers << MsgAnswer::No << MsgAnswer::Yes;
         RunMaintenanceCommand(caption, sink);
         QVERIFY(sink.lines.isEmpty());
         RunMaintenanceCommand(caption, sink);
