@@ -1,10 +1,10 @@
 #include "params/DestTable.h"
 
-#include <QSqlQuery>
-#include <QVariant>
-
 #include "core/ClassNames.h"
 #include "params/ParamTexts.h"
+
+#include <QSqlQuery>
+#include <QVariant>
 
 namespace pabx {
 
@@ -12,11 +12,13 @@ namespace {
 
 // Sets one column (a fixed name of this file, never outside text) of the first record with the
 // prefix; true when it changed a record.
-bool changeFirst(const QSqlDatabase& db, const QString& column, const QVariant& value, const QString& prefix) {
+bool changeFirst(const QSqlDatabase& db, const QString& column, const QVariant& value,
+                 const QString& prefix) {
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("UPDATE Dest SET %1 = ? WHERE rowid = (SELECT rowid FROM Dest WHERE csPre = ? "
-                                 "ORDER BY rowid LIMIT 1)")
-                      .arg(column));
+    query.prepare(
+        QStringLiteral("UPDATE Dest SET %1 = ? WHERE rowid = (SELECT rowid FROM Dest WHERE csPre = ? "
+                       "ORDER BY rowid LIMIT 1)")
+            .arg(column));
     query.addBindValue(value);
     query.addBindValue(prefix);
     return query.exec() && query.numRowsAffected() > 0;
@@ -85,8 +87,8 @@ bool setDestType(const QSqlDatabase& db, const QString& prefix, int type) {
 
 bool deleteDest(const QSqlDatabase& db, const QString& prefix) {
     QSqlQuery query(db);
-    query.prepare(
-        QStringLiteral("DELETE FROM Dest WHERE rowid = (SELECT rowid FROM Dest WHERE csPre = ? ORDER BY rowid LIMIT 1)"));
+    query.prepare(QStringLiteral(
+        "DELETE FROM Dest WHERE rowid = (SELECT rowid FROM Dest WHERE csPre = ? ORDER BY rowid LIMIT 1)"));
     query.addBindValue(prefix);
     return query.exec() && query.numRowsAffected() > 0;
 }

@@ -1,7 +1,5 @@
 #include "params/DestView.h"
 
-#include <QComboBox>
-
 #include "core/AppState.h"
 #include "core/ClassNames.h"
 #include "core/Databases.h"
@@ -11,11 +9,15 @@
 #include "params/ParamTexts.h"
 #include "params/ParameterPanel.h"
 
+#include <QComboBox>
+
 namespace pabx {
 
 DestView::DestView(ParameterPanel& panel) : panel_(panel) {}
 
-int DestView::viewCode() const { return View::Destinations; }
+int DestView::viewCode() const {
+    return View::Destinations;
+}
 
 void DestView::build() {
     QComboBox& list = panel_.cellList();
@@ -32,8 +34,8 @@ void DestView::build() {
     grid.setUpdatesEnabled(false);
     grid.reset(4, 1);
     grid.setHeaderHeightTwips(500);
-    const QString headers[] = {ParamText::DestHeaderIndex, ParamText::DestHeaderPrefix, ParamText::DestHeaderPlace,
-                               ParamText::DestHeaderClass};
+    const QString headers[] = {ParamText::DestHeaderIndex, ParamText::DestHeaderPrefix,
+                               ParamText::DestHeaderPlace, ParamText::DestHeaderClass};
     const int widths[] = {1000, 1500, 2000, 1500};
     for (int c = 0; c < 4; ++c) {
         grid.setHeaderText(c, headers[c]);
@@ -41,7 +43,8 @@ void DestView::build() {
     }
     int position = 0;
     for (const DestRecord& record : loadDest(switchDb()))
-        grid.appendRow({QString::number(++position), record.prefix, record.place, destClassText(record.type)});
+        grid.appendRow(
+            {QString::number(++position), record.prefix, record.place, destClassText(record.type)});
     grid.setUpdatesEnabled(true);
     BandGridRows(grid);
 }
@@ -153,7 +156,8 @@ void DestView::deleteRow() {
         showMessage(ParamText::DefaultPrefixNoDelete, MsgIcon::Information);
         return;
     }
-    if (showMessage(ParamText::ConfirmDeletePrefix(prefix), MsgIcon::Question, MsgButtons::OkCancel) != MsgAnswer::Ok)
+    if (showMessage(ParamText::ConfirmDeletePrefix(prefix), MsgIcon::Question, MsgButtons::OkCancel) !=
+        MsgAnswer::Ok)
         return;
     deleteDest(switchDb(), prefix);
     panel_.showView(viewCode());

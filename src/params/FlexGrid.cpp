@@ -3,7 +3,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
-
 #include <algorithm>
 #include <cmath>
 
@@ -38,9 +37,13 @@ void FlexGrid::reset(int cols, int fixedCols) {
         setHorizontalHeaderItem(c, new QTableWidgetItem());
 }
 
-int FlexGrid::row() const { return currentRow() < 0 ? 0 : currentRow() + 1; }
+int FlexGrid::row() const {
+    return currentRow() < 0 ? 0 : currentRow() + 1;
+}
 
-int FlexGrid::col() const { return std::max(currentColumn(), 0); }
+int FlexGrid::col() const {
+    return std::max(currentColumn(), 0);
+}
 
 void FlexGrid::setCursor(int row, int col) {
     if (row >= 1 && row < rows() && col >= 0 && col < cols())
@@ -124,9 +127,13 @@ void FlexGrid::setHeaderText(int col, const QString& text) {
         it->setText(text);
 }
 
-void FlexGrid::setHeaderHeightTwips(int twips) { horizontalHeader()->setFixedHeight(twipsToPixels(twips, this)); }
+void FlexGrid::setHeaderHeightTwips(int twips) {
+    horizontalHeader()->setFixedHeight(twipsToPixels(twips, this));
+}
 
-void FlexGrid::setColWidthTwips(int col, int twips) { setColumnWidth(col, twipsToPixels(twips, this)); }
+void FlexGrid::setColWidthTwips(int col, int twips) {
+    setColumnWidth(col, twipsToPixels(twips, this));
+}
 
 void FlexGrid::setColAlignment(int col, Qt::Alignment alignment) {
     if (col < 0 || col >= cols())

@@ -1,5 +1,10 @@
 #include "params/ParameterPanel.h"
 
+#include "core/AppState.h"
+#include "params/FlexGrid.h"
+#include "params/ParamTexts.h"
+#include "params/Tooltip.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -9,11 +14,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include "core/AppState.h"
-#include "params/FlexGrid.h"
-#include "params/ParamTexts.h"
-#include "params/Tooltip.h"
 
 namespace pabx {
 
@@ -81,7 +81,9 @@ ParameterView* ParameterPanel::view(int code) const {
     return found == views_.end() ? nullptr : found->second.get();
 }
 
-ParameterView* ParameterPanel::currentView() const { return view(appState().CurrentView); }
+ParameterView* ParameterPanel::currentView() const {
+    return view(appState().CurrentView);
+}
 
 bool ParameterPanel::showView(int code) {
     hideFloatingControls();
@@ -126,7 +128,8 @@ int ParameterPanel::addMenuButton(const QString& caption, const QString& tip, co
     QAction* action = buttons_.last();
     auto* menu = new QMenu(toolbar_);
     for (const QString& entry : entries)
-        connect(menu->addAction(entry), &QAction::triggered, this, [this, index, entry] { chooseMenuEntry(index, entry); });
+        connect(menu->addAction(entry), &QAction::triggered, this,
+                [this, index, entry] { chooseMenuEntry(index, entry); });
     action->setMenu(menu);
     action->setProperty(MenuEntriesProperty, entries);
     if (auto* tool = qobject_cast<QToolButton*>(toolbar_->widgetForAction(action)))
@@ -242,9 +245,13 @@ void ParameterPanel::hideFloatingControls() {
     HideCellList();
 }
 
-bool ParameterPanel::editorVisible() const { return txtInput_->isVisible(); }
+bool ParameterPanel::editorVisible() const {
+    return txtInput_->isVisible();
+}
 
-bool ParameterPanel::listVisible() const { return cboHeadType_->isVisible(); }
+bool ParameterPanel::listVisible() const {
+    return cboHeadType_->isVisible();
+}
 
 GridCell ParameterPanel::cursorCell() const {
     return {grid_->row(), grid_->col(), grid_->text(grid_->row(), grid_->col())};

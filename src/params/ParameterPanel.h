@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QWidget>
+#include "params/ParameterView.h"
 
+#include <QWidget>
 #include <functional>
 #include <map>
 #include <memory>
-
-#include "params/ParameterView.h"
 
 class QAction;
 class QComboBox;

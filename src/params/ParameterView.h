@@ -9,9 +9,9 @@ class ParameterPanel;
 // The cell a double-click, Enter or commit is about. Views 2-9 speak of their data index
 // (row - 1, counted from 0); the system parameter view speaks of the grid row itself.
 struct GridCell {
-    int row = 0;    // grid row, 1 = first data row
+    int row = 0; // grid row, 1 = first data row
     int column = 0;
-    QString text;   // the cell's text when the edit began
+    QString text; // the cell's text when the edit began
     int dataIndex() const { return row - 1; }
 };
 

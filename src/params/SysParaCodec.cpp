@@ -1,12 +1,12 @@
 #include "params/SysParaCodec.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "core/Prompter.h"
 #include "link/Codecs.h"
 #include "link/Validation.h"
 #include "params/ParamTexts.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace pabx {
 
@@ -26,17 +26,29 @@ qint64 wholeNumber(const QString& text) {
     return qint64(std::nearbyint(std::clamp(LeadingNumber(text), -2147483648.0, 2147483647.0)));
 }
 
-QString codeText(const SysParaDef& def) { return QString::number(def.code()).rightJustified(2, QLatin1Char('0')); }
+QString codeText(const SysParaDef& def) {
+    return QString::number(def.code()).rightJustified(2, QLatin1Char('0'));
+}
 
-QString settingLine(const SysParaDef& def, const QString& value) { return SettingPrefix + codeText(def) + value; }
+QString settingLine(const SysParaDef& def, const QString& value) {
+    return SettingPrefix + codeText(def) + value;
+}
 
-QString numberField(SysKind kind, qint64 value) { return kind == SysKind::N4 ? Hex4(value) : Hex2(value); }
+QString numberField(SysKind kind, qint64 value) {
+    return kind == SysKind::N4 ? Hex4(value) : Hex2(value);
+}
 
-QString flagField(bool on) { return on ? QStringLiteral("01") : QStringLiteral("00"); }
+QString flagField(bool on) {
+    return on ? QStringLiteral("01") : QStringLiteral("00");
+}
 
-QString digitsField(const QString& text) { return PadLeft(text, 2, QLatin1Char('F')); }
+QString digitsField(const QString& text) {
+    return PadLeft(text, 2, QLatin1Char('F'));
+}
 
-QString dialField(const QString& text) { return PadLeft(DialToWire(text), 6, QLatin1Char('F')); }
+QString dialField(const QString& text) {
+    return PadLeft(DialToWire(text), 6, QLatin1Char('F'));
+}
 
 std::optional<QString> portField(const SysParaDef& def, const QString& number, const ExtensionPorts& ports,
                                  bool typed) {
@@ -102,7 +114,8 @@ std::optional<QString> decodeSysField(SysKind kind, const QString& field, const 
         return field == QLatin1String("FF") ? std::optional(QStringLiteral(" ")) : hexDecimal(field);
     case SysKind::Flag: {
         const QChar last = field.back();
-        return last >= QLatin1Char('1') && last <= QLatin1Char('9') ? ParamText::Flagged : ParamText::Unflagged;
+        return last >= QLatin1Char('1') && last <= QLatin1Char('9') ? ParamText::Flagged
+                                                                    : ParamText::Unflagged;
     }
     case SysKind::Mode:
         return modeText(field.back());
@@ -181,7 +194,8 @@ std::optional<QString> SysParaCommitLine(int gridRow, const QString& text, const
     case SysEdit::Number: {
         const qint64 value = wholeNumber(text);
         if (def->multipleOf && value % def->multipleOf != 0) {
-            showMessage(def->multipleOf == 8 ? ParamText::ExtCountNotMultiple : ParamText::AccountCountNotMultiple,
+            showMessage(def->multipleOf == 8 ? ParamText::ExtCountNotMultiple
+                                             : ParamText::AccountCountNotMultiple,
                         MsgIcon::Information);
             return std::nullopt;
         }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QList>
-#include <QString>
-
-#include <optional>
-
 #include "params/ExtensionPorts.h"
 #include "params/SysParaTable.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
 
 // Building and reading the switch's system parameter lines: "CC12" + code + value sets one
 // parameter and is echoed back; "CC16FFFF" asks for all of them, answered by eight type-16 group

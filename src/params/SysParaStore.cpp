@@ -9,7 +9,8 @@ QList<SysParaRecord> loadSysPara(const QSqlDatabase& db) {
     QList<SysParaRecord> records;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT CsIndex, CsInfo, CsValue, CsDefine FROM SysPara ORDER BY CsIndex")))
+    if (!query.exec(
+            QStringLiteral("SELECT CsIndex, CsInfo, CsValue, CsDefine FROM SysPara ORDER BY CsIndex")))
         return records;
     while (query.next())
         records.append({query.value(0).toInt(), query.value(1).toString(), query.value(2).toString(),

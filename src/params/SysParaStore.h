@@ -3,7 +3,6 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
-
 #include <optional>
 
 // The table SysPara of Switch.Mdb: one delivered record per parameter; the console writes only

@@ -108,6 +108,8 @@ const SysParaDef* sysParaByGridRow(int gridRow) {
     return index >= 0 && index < SysParaCount ? &sysParaDefs()[index] : nullptr;
 }
 
-const SysParaDef* sysParaByCode(int code) { return sysParaByGridRow(code - 1); }
+const SysParaDef* sysParaByCode(int code) {
+    return sysParaByGridRow(code - 1);
+}
 
 } // namespace pabx

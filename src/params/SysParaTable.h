@@ -26,12 +26,12 @@ enum class SysKind {
 // What a double-click or Enter on the value cell does.
 enum class SysEdit {
     ReadOnly,
-    Number,      // text checked against [low, high] (and a multiple, rows 2 and 3)
-    Digits2,     // text of at most 2 characters (row 8)
-    DialString,  // dial string of at most 6 characters (rows 70-72)
-    Extension,   // extension number, sent as its port
-    Toggle,      // sends the opposite of the shown flag at once
-    ModeCycle,   // sends the next service mode at once (row 9)
+    Number,     // text checked against [low, high] (and a multiple, rows 2 and 3)
+    Digits2,    // text of at most 2 characters (row 8)
+    DialString, // dial string of at most 6 characters (rows 70-72)
+    Extension,  // extension number, sent as its port
+    Toggle,     // sends the opposite of the shown flag at once
+    ModeCycle,  // sends the next service mode at once (row 9)
 };
 
 struct SysParaDef {
@@ -39,14 +39,14 @@ struct SysParaDef {
     SysEdit edit = SysEdit::ReadOnly;
     int low = 0;
     int high = 0;
-    int multipleOf = 0;            // rows 2 and 3: 8 and 16
-    int maxPort = -1;              // row 79: only ports 0..maxPort, and no blank entry, from the grid
-    SysKind kind = SysKind::None;  // type-12 setting and reply
+    int multipleOf = 0;                // rows 2 and 3: 8 and 16
+    int maxPort = -1;                  // row 79: only ports 0..maxPort, and no blank entry, from the grid
+    SysKind kind = SysKind::None;      // type-12 setting and reply
     SysKind groupKind = SysKind::None; // type-16 group line
-    int group = 0;                 // type-16 group 1-8, 0 when the parameter is not in one
-    int position = 0;              // 1-based position of the field in its type-16 line
-    bool bulk = false;             // sent by UploadSysParameter
-    bool pending = false;          // marked "待收" by the read-all
+    int group = 0;                     // type-16 group 1-8, 0 when the parameter is not in one
+    int position = 0;                  // 1-based position of the field in its type-16 line
+    bool bulk = false;                 // sent by UploadSysParameter
+    bool pending = false;              // marked "待收" by the read-all
 
     int gridRow() const { return csIndex + 1; }
     int code() const { return csIndex + 2; }

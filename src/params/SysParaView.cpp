@@ -36,7 +36,9 @@ SysParaView::SysParaView(ParameterPanel& panel, SystemParameters& parameters, Co
     parameters_.setValueListener([this](const SysParaValue& value) { showValue(value); });
 }
 
-int SysParaView::viewCode() const { return View::SystemParameters; }
+int SysParaView::viewCode() const {
+    return View::SystemParameters;
+}
 
 void SysParaView::build() {
     panel_.clearToolbar();
@@ -65,14 +67,17 @@ void SysParaView::build() {
         grid.setColAlignment(c, columns[c].alignment);
     }
     for (const SysParaRecord& record : loadSysPara(switchDb())) {
-        grid.appendRow({QString::number(record.csIndex), record.info, shownValue(record.value), record.define});
+        grid.appendRow(
+            {QString::number(record.csIndex), record.info, shownValue(record.value), record.define});
         grid.setCellBackground(grid.rows() - 1, 3, DefineColour);
     }
     grid.setUpdatesEnabled(true);
     grid.setCursor(1, ValueColumn);
 }
 
-bool SysParaView::acceptsEdit(const GridCell& cell, int) const { return cell.column == ValueColumn; }
+bool SysParaView::acceptsEdit(const GridCell& cell, int) const {
+    return cell.column == ValueColumn;
+}
 
 void SysParaView::beginEdit(const GridCell& cell) {
     const SysParaDef* def = sysParaByGridRow(cell.row);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "params/ParameterView.h"
+
+#include <functional>
 
 namespace pabx {
 
@@ -17,7 +17,13 @@ struct SysParaValue;
 class SysParaView final : public ParameterView {
 public:
     // Button indexes of the tool bar.
-    enum Button { MaintenanceButton = 1, ReadAllButton = 3, UploadButton = 4, SaveButton = 5, SyncTimeButton = 7 };
+    enum Button {
+        MaintenanceButton = 1,
+        ReadAllButton = 3,
+        UploadButton = 4,
+        SaveButton = 5,
+        SyncTimeButton = 7
+    };
     static constexpr int ValueColumn = 2;
 
     SysParaView(ParameterPanel& panel, SystemParameters& parameters, CommandSink& sink, UploadPacing& pacing,

@@ -51,7 +51,8 @@ int sysParaUploadSteps() {
     return parameters; // a pause before every parameter but the first, and one at the end
 }
 
-SystemParameters::SystemParameters(CommandSink& sink, ExtensionPorts ports) : sink_(sink), ports_(std::move(ports)) {}
+SystemParameters::SystemParameters(CommandSink& sink, ExtensionPorts ports)
+    : sink_(sink), ports_(std::move(ports)) {}
 
 void SystemParameters::registerHandlers(MessageHandlers& handlers) {
     handlers.registerHandler(QStringLiteral("12"), [this](const QString& line) { handleSetting(line); });
@@ -78,9 +79,13 @@ void SystemParameters::handleGroup(const QString& line) {
         readComplete_ = true;
 }
 
-void SystemParameters::send(const QString& line) { sink_.SendCommand(line); }
+void SystemParameters::send(const QString& line) {
+    sink_.SendCommand(line);
+}
 
-void SystemParameters::requestAll() { sink_.SendCommand(ReadAllSysParaCommand); }
+void SystemParameters::requestAll() {
+    sink_.SendCommand(ReadAllSysParaCommand);
+}
 
 void SystemParameters::UploadSysParameter(UploadPacing& pacing) {
     const bool ownProgress = !verificationRunning_;

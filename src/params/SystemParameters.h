@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QString>
-
-#include <functional>
-
 #include "params/ExtensionPorts.h"
 #include "params/SysParaCodec.h"
+
+#include <QString>
+#include <functional>
 
 namespace pabx {
 
@@ -36,7 +35,9 @@ public:
     void handleGroup(const QString& line);   // type 16
 
     // Called with every decoded value after it has been stored, whatever view is shown.
-    void setValueListener(std::function<void(const SysParaValue&)> listener) { listener_ = std::move(listener); }
+    void setValueListener(std::function<void(const SysParaValue&)> listener) {
+        listener_ = std::move(listener);
+    }
 
     // Sends the line of a grid edit.
     void send(const QString& line);

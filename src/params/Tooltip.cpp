@@ -41,18 +41,21 @@ public:
         outer->addLayout(texts);
     }
 
-    void setContent(const QString& title, const QString& text, int icon, const QColor& fore, const QColor& back) {
+    void setContent(const QString& title, const QString& text, int icon, const QColor& fore,
+                    const QColor& back) {
         title_->setText(title);
         title_->setVisible(!title.isEmpty());
         body_->setText(text);
         body_->setVisible(!text.isEmpty());
         const QStyle::StandardPixmap pixmaps[] = {QStyle::SP_CustomBase, QStyle::SP_MessageBoxInformation,
-                                                  QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxCritical};
+                                                  QStyle::SP_MessageBoxWarning,
+                                                  QStyle::SP_MessageBoxCritical};
         if (icon >= 1 && icon <= 3)
             icon_->setPixmap(style()->standardIcon(pixmaps[icon]).pixmap(16, 16));
         icon_->setVisible(icon >= 1 && icon <= 3);
         background_ = back.isValid() ? back : QApplication::palette().color(QPalette::ToolTipBase);
-        const QColor text_colour = fore.isValid() ? fore : QApplication::palette().color(QPalette::ToolTipText);
+        const QColor text_colour =
+            fore.isValid() ? fore : QApplication::palette().color(QPalette::ToolTipText);
         for (QLabel* label : {title_, body_}) {
             QPalette p = label->palette();
             p.setColor(QPalette::WindowText, text_colour);
@@ -69,7 +72,8 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath path;
-        path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), balloon_ ? 8 : 0, balloon_ ? 8 : 0);
+        path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), balloon_ ? 8 : 0,
+                            balloon_ ? 8 : 0);
         painter.fillPath(path, background_);
         painter.setPen(QColor(118, 118, 118));
         painter.drawPath(path);
@@ -85,7 +89,9 @@ private:
 
 Tooltip::Tooltip(QObject* parent) : QObject(parent) {}
 
-Tooltip::~Tooltip() { delete window_.data(); }
+Tooltip::~Tooltip() {
+    delete window_.data();
+}
 
 void Tooltip::setParentControl(QWidget* control) {
     if (parent_ == control)
@@ -126,7 +132,9 @@ void Tooltip::Create() {
     updateWindow();
 }
 
-QWidget* Tooltip::window() const { return window_.data(); }
+QWidget* Tooltip::window() const {
+    return window_.data();
+}
 
 void Tooltip::updateWindow() {
     if (window_)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QMap>
-
 #include "core/Prompter.h"
 #include "params/ExtensionPorts.h"
+
+#include <QMap>
 
 namespace pabx::test {
 
@@ -12,8 +12,8 @@ inline const QString UnknownNumberMessage = QStringLiteral("弹性号码不存�
 // An extension directory of three ports: 0 "8000", 1 "8001" and 300 "8300" (beyond one byte);
 // ports 2-299 exist without a number. An unknown number shows its message and gives -1.
 inline ExtensionPorts fakeExtensionPorts() {
-    static const QMap<int, QString> numbers = {{0, QStringLiteral("8000")}, {1, QStringLiteral("8001")},
-                                               {300, QStringLiteral("8300")}};
+    static const QMap<int, QString> numbers = {
+        {0, QStringLiteral("8000")}, {1, QStringLiteral("8001")}, {300, QStringLiteral("8300")}};
     ExtensionPorts ports;
     ports.portOfNumber = [](const QString& number, int blankResult) {
         const QString trimmed = number.trimmed();

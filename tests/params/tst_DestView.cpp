@@ -1,7 +1,3 @@
-#include <QComboBox>
-#include <QLineEdit>
-#include <QtTest>
-
 #include "core/AppState.h"
 #include "core/ClassNames.h"
 #include "core/Databases.h"
@@ -13,10 +9,16 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TempInstallation.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QtTest>
+
 using namespace pabx;
 
 namespace {
-QList<DestRecord> records() { return loadDest(switchDb()); }
+QList<DestRecord> records() {
+    return loadDest(switchDb());
+}
 DestRecord record(const char* prefix, const char* place, int type) {
     return {QString::fromUtf8(prefix), QString::fromUtf8(place), type};
 }
@@ -114,9 +116,11 @@ private slots:
         QTest::addColumn<QString>("foundPrefix");
         QTest::addColumn<QString>("message");
         QTest::newRow("prefix") << 1 << QStringLiteral("0571") << QStringLiteral("0571") << QString();
-        QTest::newRow("prefix is exact") << 1 << QStringLiteral("057") << QString() << ParamText::PrefixNotFound;
+        QTest::newRow("prefix is exact")
+            << 1 << QStringLiteral("057") << QString() << ParamText::PrefixNotFound;
         QTest::newRow("place") << 2 << QStringLiteral("杭州") << QStringLiteral("0571") << QString();
-        QTest::newRow("place missing") << 2 << QStringLiteral("北京") << QString() << ParamText::PlaceNotFound;
+        QTest::newRow("place missing")
+            << 2 << QStringLiteral("北京") << QString() << ParamText::PlaceNotFound;
         QTest::newRow("empty answer") << 1 << QString() << QString() << QString();
     }
     void find() {
@@ -152,7 +156,7 @@ private slots:
         QCOMPARE(grid().text(row, 3), QStringLiteral("本地网电话"));
         QCOMPARE(grid().row(), row);
         QCOMPARE(grid().col(), 1);
-        QCOMPARE(records().size(), 6); // nothing stored yet
+        QCOMPARE(records().size(), 6);                            // nothing stored yet
         type(row, DestView::PlaceColumn, QStringLiteral("宁波")); // shown, not stored: no prefix yet
         QCOMPARE(grid().text(row, 2), QStringLiteral("宁波"));
         QCOMPARE(records().size(), 6);

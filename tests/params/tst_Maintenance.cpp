@@ -1,10 +1,10 @@
-#include <QTemporaryDir>
-#include <QtTest>
-
 #include "core/ProgramDirectory.h"
 #include "params/Maintenance.h"
 #include "support/RecordingSink.h"
 #include "support/ScriptedPrompter.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
 
 using namespace pabx;
 

@@ -1,15 +1,15 @@
+#include "core/AppState.h"
+#include "params/FlexGrid.h"
+#include "params/ParamTexts.h"
+#include "params/ParameterPanel.h"
+#include "params/Tooltip.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
-
-#include "core/AppState.h"
-#include "params/FlexGrid.h"
-#include "params/ParamTexts.h"
-#include "params/ParameterPanel.h"
-#include "params/Tooltip.h"
 
 using namespace pabx;
 
@@ -28,7 +28,8 @@ public:
         panel_.clearToolbar();
         panel_.addButton(QStringLiteral("一"), QStringLiteral("tip one"));
         panel_.addSeparator();
-        panel_.addMenuButton(QStringLiteral("甲"), QStringLiteral("menu"), {QStringLiteral("甲"), QStringLiteral("乙")});
+        panel_.addMenuButton(QStringLiteral("甲"), QStringLiteral("menu"),
+                             {QStringLiteral("甲"), QStringLiteral("乙")});
         FlexGrid& grid = panel_.grid();
         grid.reset(Columns, 1);
         panel_.cellList().clear();
@@ -110,8 +111,9 @@ class ParameterPanelTest : public QObject {
         QTest::mouseDClick(grid().viewport(), Qt::LeftButton, {}, cellCentre(row, col));
     }
     void moveMouse(int row, int col) {
-        QMouseEvent move(QEvent::MouseMove, cellCentre(row, col), grid().viewport()->mapToGlobal(cellCentre(row, col)),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, cellCentre(row, col),
+                         grid().viewport()->mapToGlobal(cellCentre(row, col)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(grid().viewport(), &move);
     }
 
@@ -147,7 +149,9 @@ private slots:
         QTest::addColumn<QStringList>("sent");
         for (const bool enter : {false, true}) {
             const char* how = enter ? "enter: " : "double-click: ";
-            const auto name = [&](const char* what) { return QByteArray(how) + what; };
+            const auto name = [&](const char* what) {
+                return QByteArray(how) + what;
+            };
             QTest::newRow(name("nothing advances")) << enter << 2 << 5 << 3 << false << QStringList();
             QTest::newRow(name("toggle sends and advances"))
                 << enter << 2 << 1 << 3 << false << QStringList{QStringLiteral("toggle 2")};

@@ -1,8 +1,8 @@
-#include <QtTest>
-
+#include "params/FakeExtensionPorts.h"
 #include "params/ParamTexts.h"
 #include "params/SysParaCodec.h"
-#include "params/FakeExtensionPorts.h"
+
+#include <QtTest>
 
 using namespace pabx;
 
@@ -92,43 +92,62 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("group");
         QTest::addColumn<Values>("expected");
-        QTest::newRow("group 1")
-            << groupLine(1, 46,
-                         {{7, "1A2024"}, {27, "0200"}, {31, "0100"}, {37, "20"}, {40, "4"}, {42, "7"},
-                          {43, "FC"}, {45, "F8"}})
-            << 1
-            << Values{value(0, "V1A.2024"), value(1, "512"), value(2, "256"), value(3, "32"), value(4, "4"),
-                      value(5, "7"),        value(6, "C", "#"), value(7, "8")};
-        QTest::newRow("group 2")
-            << groupLine(2, 28,
-                         {{8, "1"}, {13, "01"}, {15, "0A"}, {17, "32"}, {19, "02"}, {21, "03"}, {24, "1"}, {26, "0"},
-                          {27, "07"}})
-            << 2
-            << Values{value(8, "日服"), value(11, "1"), value(12, "10"), value(13, "50"), value(14, "2"),
-                      value(15, "3"),   value(16, "√"), value(17, "-"),  value(18, "7")};
+        QTest::newRow("group 1") << groupLine(1, 46,
+                                              {{7, "1A2024"},
+                                               {27, "0200"},
+                                               {31, "0100"},
+                                               {37, "20"},
+                                               {40, "4"},
+                                               {42, "7"},
+                                               {43, "FC"},
+                                               {45, "F8"}})
+                                 << 1 << Values{value(0, "V1A.2024"), value(1, "512"), value(2, "256"),
+                                                value(3, "32"),       value(4, "4"),   value(5, "7"),
+                                                value(6, "C", "#"),   value(7, "8")};
+        QTest::newRow("group 2") << groupLine(2, 28,
+                                              {{8, "1"},
+                                               {13, "01"},
+                                               {15, "0A"},
+                                               {17, "32"},
+                                               {19, "02"},
+                                               {21, "03"},
+                                               {24, "1"},
+                                               {26, "0"},
+                                               {27, "07"}})
+                                 << 2 << Values{value(8, "日服"), value(11, "1"), value(12, "10"),
+                                                value(13, "50"),  value(14, "2"), value(15, "3"),
+                                                value(16, "√"),   value(17, "-"), value(18, "7")};
         Values group3;
         for (int i = 0; i < 6; ++i)
             group3.append(value(19 + i, QByteArray::number(i).constData()));
         group3 << value(25, "20") << value(26, "1") << value(27, "255") << value(28, "9");
-        QTest::newRow("group 3")
-            << groupLine(3, 26,
-                         {{7, "00"}, {9, "01"}, {11, "02"}, {13, "03"}, {15, "04"}, {17, "05"}, {19, "14"}, {21, "01"},
-                          {23, "FF"}, {25, "09"}})
-            << 3 << group3;
+        QTest::newRow("group 3") << groupLine(3, 26,
+                                              {{7, "00"},
+                                               {9, "01"},
+                                               {11, "02"},
+                                               {13, "03"},
+                                               {15, "04"},
+                                               {17, "05"},
+                                               {19, "14"},
+                                               {21, "01"},
+                                               {23, "FF"},
+                                               {25, "09"}})
+                                 << 3 << group3;
         QTest::newRow("group 4 ports and bytes")
-            << groupLine(4, 70, {{7, "0001"}, {11, "FFFF"}, {15, "012C"}, {48, "1"}, {53, "FF"}, {57, "1E"}, {70, "1"}})
+            << groupLine(
+                   4, 70,
+                   {{7, "0001"}, {11, "FFFF"}, {15, "012C"}, {48, "1"}, {53, "FF"}, {57, "1E"}, {70, "1"}})
                    .replace(18, 28, QStringLiteral("0000").repeated(7))
-            << 4
-            << Values{value(31, "8001"), value(32, " "),  value(33, "8300"), value(34, "8000"), value(35, "8000"),
-                      value(36, "8000"), value(37, "8000"), value(38, "8000"), value(39, "8000"), value(40, "8000"),
-                      value(41, "√"),    value(42, "-"),  value(44, " "),    value(46, "30"),   value(47, "0"),
-                      value(48, "0"),    value(49, "0"),  value(50, "0"),    value(51, "0"),    value(52, "√")};
+            << 4 << Values{value(31, "8001"), value(32, " "),    value(33, "8300"), value(34, "8000"),
+                           value(35, "8000"), value(36, "8000"), value(37, "8000"), value(38, "8000"),
+                           value(39, "8000"), value(40, "8000"), value(41, "√"),    value(42, "-"),
+                           value(44, " "),    value(46, "30"),   value(47, "0"),    value(48, "0"),
+                           value(49, "0"),    value(50, "0"),    value(51, "0"),    value(52, "√")};
         QTest::newRow("group 6 dial strings")
             << groupLine(6, 26, {{7, "FFB12C"}, {13, "FFFFFF"}, {19, "123456"}, {25, "FF"}}) << 6
             << Values{value(69, "*12#"), value(70, " "), value(71, "123456"), value(72, "255")};
-        QTest::newRow("group 8")
-            << groupLine(8, 22, {{15, "07"}, {18, "1"}, {20, "0"}, {22, "5"}}) << 8
-            << Values{value(86, "7"), value(87, "√"), value(88, "-"), value(89, "√")};
+        QTest::newRow("group 8") << groupLine(8, 22, {{15, "07"}, {18, "1"}, {20, "0"}, {22, "5"}}) << 8
+                                 << Values{value(86, "7"), value(87, "√"), value(88, "-"), value(89, "√")};
         QTest::newRow("short group 1 keeps the fields present")
             << groupLine(1, 29, {{7, "010002"}, {27, "020"}}) << 1 << Values{value(0, "V01.0002")};
         QTest::newRow("malformed field skipped alone")

@@ -1,15 +1,17 @@
-#include <QtTest>
-
+#include "params/FakeExtensionPorts.h"
 #include "params/ParamTexts.h"
 #include "params/SysParaCodec.h"
 #include "support/ScriptedPrompter.h"
-#include "params/FakeExtensionPorts.h"
+
+#include <QtTest>
 
 using namespace pabx;
 
 namespace {
 const QString None = QStringLiteral("<nothing>");
-QString orNone(const std::optional<QString>& line) { return line.value_or(None); }
+QString orNone(const std::optional<QString>& line) {
+    return line.value_or(None);
+}
 } // namespace
 
 // What the system parameter view sends for typed text, a click, and a stored value.
@@ -27,7 +29,9 @@ private slots:
             QTest::newRow(name) << gridRow << QString::fromUtf8(typed) << QString::fromUtf8(line) << message;
         };
         const QString noMessage;
-        const auto range = [](int low, int high) { return QStringLiteral("参数只能在%1到%2之间").arg(low).arg(high); };
+        const auto range = [](int low, int high) {
+            return QStringLiteral("参数只能在%1到%2之间").arg(low).arg(high);
+        };
         const auto length = [](int low, int high) {
             return QStringLiteral("该字符个数只能在%1到%2之间").arg(low).arg(high);
         };

@@ -1,11 +1,9 @@
-#include <QToolBar>
-#include <QtTest>
-
 #include "core/AppState.h"
 #include "core/Databases.h"
 #include "core/SaveClass.h"
 #include "link/CommandSink.h"
 #include "link/MessageHandlers.h"
+#include "params/FakeExtensionPorts.h"
 #include "params/FlexGrid.h"
 #include "params/ParamTexts.h"
 #include "params/ParameterPanel.h"
@@ -14,7 +12,9 @@
 #include "params/SystemParameters.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempInstallation.h"
-#include "params/FakeExtensionPorts.h"
+
+#include <QToolBar>
+#include <QtTest>
 
 using namespace pabx;
 
@@ -45,7 +45,9 @@ public:
     std::function<void()> duringWait;
 };
 
-QString stored(int index) { return sysParaValue(switchDb(), index).value_or(QStringLiteral("<none>")); }
+QString stored(int index) {
+    return sysParaValue(switchDb(), index).value_or(QStringLiteral("<none>"));
+}
 
 } // namespace
 
@@ -120,9 +122,10 @@ private slots:
 
         QCOMPARE(panel->buttonCount(), 7);
         QCOMPARE(panel->buttonCaption(1), QStringLiteral("出厂初始化"));
-        QCOMPARE(panel->menuEntries(1), (QStringList{QStringLiteral("出厂初始化"), QStringLiteral("一般初始化"),
-                                                     QStringLiteral("主机复位"), QStringLiteral("主机话单清空"),
-                                                     QStringLiteral("主机弹编初始化")}));
+        QCOMPARE(panel->menuEntries(1),
+                 (QStringList{QStringLiteral("出厂初始化"), QStringLiteral("一般初始化"),
+                              QStringLiteral("主机复位"), QStringLiteral("主机话单清空"),
+                              QStringLiteral("主机弹编初始化")}));
         QCOMPARE(panel->buttonCaption(3), ParamText::ReadAll);
         QCOMPARE(panel->buttonCaption(4), ParamText::UploadAll);
         QCOMPARE(panel->buttonCaption(5), ParamText::SaveParameters);
@@ -224,7 +227,8 @@ private slots:
                 marked.append(r);
         QCOMPARE(marked.size(), 79);
         QList<int> expected;
-        for (const auto& [first, last] : {std::pair{1, 6}, {8, 9}, {12, 29}, {32, 43}, {45, 45}, {47, 82}, {87, 90}})
+        for (const auto& [first, last] :
+             {std::pair{1, 6}, {8, 9}, {12, 29}, {32, 43}, {45, 45}, {47, 82}, {87, 90}})
             for (int r = first; r <= last; ++r)
                 expected.append(r);
         QCOMPARE(marked, expected);
@@ -294,7 +298,9 @@ private slots:
         expected << QStringLiteral("wait 0.06") << QStringLiteral("step") << QStringLiteral("hide");
 
         int disabledWaits = 0;
-        log->duringWait = [&] { disabledWaits += panel->buttonEnabled(SysParaView::UploadButton) ? 0 : 1; };
+        log->duringWait = [&] {
+            disabledWaits += panel->buttonEnabled(SysParaView::UploadButton) ? 0 : 1;
+        };
         panel->clickButton(SysParaView::UploadButton);
         QCOMPARE(log->entries, expected);
         QCOMPARE(disabledWaits, 74);
@@ -336,7 +342,8 @@ private slots:
     void maintenanceChoiceIsRemembered() {
         prompter->answers << MsgAnswer::No;
         panel->chooseMenuEntry(SysParaView::MaintenanceButton, QStringLiteral("主机复位"));
-        QCOMPARE(prompter->texts(), QStringList{QStringLiteral("该操作将中断当前所有通话，将主机状态复位，是否继续？")});
+        QCOMPARE(prompter->texts(),
+                 QStringList{QStringLiteral("该操作将中断当前所有通话，将主机状态复位，是否继续？")});
         QVERIFY(log->entries.isEmpty());
         QCOMPARE(panel->buttonCaption(1), QStringLiteral("主机复位"));
         panel->showView(View::SystemParameters);
@@ -349,7 +356,8 @@ private slots:
     void plainClickRunsTheShownCommand() {
         prompter->answers << MsgAnswer::Yes;
         panel->clickButton(SysParaView::MaintenanceButton);
-        QCOMPARE(prompter->texts(), QStringList{QStringLiteral("该操作将把交换机恢复为出厂状态，是否继续？")});
+        QCOMPARE(prompter->texts(),
+                 QStringList{QStringLiteral("该操作将把交换机恢复为出厂状态，是否继续？")});
         QCOMPARE(log->lines(), QStringList{QStringLiteral("CC3901")});
     }
 };
