@@ -5,9 +5,10 @@ namespace pabx::install {
 namespace {
 
 const QStringList BillTables = {
-    QStringLiteral("CREATE TABLE Bill (ID INTEGER PRIMARY KEY AUTOINCREMENT, Caller TEXT, Acc TEXT, Recver TEXT, "
-                   "Dest TEXT, TShCls INTEGER, StartTime TEXT, TimeLen INTEGER, Feeratio REAL, Total REAL, "
-                   "Inf TEXT, Paid INTEGER NOT NULL DEFAULT 0)"),
+    QStringLiteral(
+        "CREATE TABLE Bill (ID INTEGER PRIMARY KEY AUTOINCREMENT, Caller TEXT, Acc TEXT, Recver TEXT, "
+        "Dest TEXT, TShCls INTEGER, StartTime TEXT, TimeLen INTEGER, Feeratio REAL, Total REAL, "
+        "Inf TEXT, Paid INTEGER NOT NULL DEFAULT 0)"),
     QStringLiteral("CREATE TABLE BillRejected (ID INTEGER PRIMARY KEY AUTOINCREMENT, RawLine TEXT NOT NULL, "
                    "ReceivedTime TEXT NOT NULL)"),
     QStringLiteral("CREATE TABLE Print (主叫 TEXT CHECK (length(主叫) <= 8), 话单条数 INTEGER, "

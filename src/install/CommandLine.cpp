@@ -1,8 +1,8 @@
 #include "install/CommandLine.h"
 
-#include <QCommandLineParser>
-
 #include "install/InstallTexts.h"
+
+#include <QCommandLineParser>
 
 namespace pabx::install {
 
@@ -12,7 +12,8 @@ std::variant<QMap<ReservedAccount, QString>, UsageError> passwordsOf(const QStri
                                                                      const QProcessEnvironment& environment) {
     QMap<ReservedAccount, QString> passwords;
     for (const ReservedAccountInfo& info : reservedAccounts()) {
-        if (const QString fromEnvironment = environment.value(info.passwordVariable); !fromEnvironment.isEmpty())
+        if (const QString fromEnvironment = environment.value(info.passwordVariable);
+            !fromEnvironment.isEmpty())
             passwords.insert(info.account, fromEnvironment);
     }
     for (const QString& option : options) {
@@ -36,8 +37,10 @@ std::variant<QMap<ReservedAccount, QString>, UsageError> passwordsOf(const QStri
 Command parseCommandLine(const QStringList& arguments, const QProcessEnvironment& environment) {
     QCommandLineParser parser;
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption password(QStringLiteral("password"), QString(), QStringLiteral("ACCOUNT=PASSWORD"));
-    const QCommandLineOption configureLink(QStringLiteral("configure-link"), QString(), QStringLiteral("SPEC"));
+    const QCommandLineOption password(QStringLiteral("password"), QString(),
+                                      QStringLiteral("ACCOUNT=PASSWORD"));
+    const QCommandLineOption configureLink(QStringLiteral("configure-link"), QString(),
+                                           QStringLiteral("SPEC"));
     parser.addOptions({help, password, configureLink});
     if (!parser.parse(arguments))
         return UsageError{parser.errorText()};

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "install/LinkSettings.h"
+#include "install/ReservedAccounts.h"
+
 #include <QMap>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
-
 #include <variant>
-
-#include "install/LinkSettings.h"
-#include "install/ReservedAccounts.h"
 
 // The command line of pabx-install.
 namespace pabx::install {

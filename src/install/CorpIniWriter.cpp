@@ -1,18 +1,18 @@
 #include "install/CorpIniWriter.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include "core/CorpIni.h"
 #include "core/Gbk.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 namespace pabx::install {
 
 namespace {
 QString corpIniText() {
     const QString lineEnd = QStringLiteral("\r\n");
-    return QLatin1Char('[') + CorpIniSection + QLatin1Char(']') + lineEnd + //
-           CorpKey::Title + QLatin1Char('=') + CorpDefault::Title + lineEnd + //
+    return QLatin1Char('[') + CorpIniSection + QLatin1Char(']') + lineEnd +       //
+           CorpKey::Title + QLatin1Char('=') + CorpDefault::Title + lineEnd +     //
            CorpKey::Company + QLatin1Char('=') + CorpIniDemo::Company + lineEnd + //
            CorpKey::BackupTool + QLatin1Char('=') + CorpIniDemo::BackupTool + lineEnd;
 }
@@ -26,7 +26,8 @@ CorpIniOutcome writeDefaultCorpIni(const QString& directory) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return CorpIniOutcome::Failed;
     const QByteArray bytes = toGbk(corpIniText());
-    return file.write(bytes) == bytes.size() && file.flush() ? CorpIniOutcome::Written : CorpIniOutcome::Failed;
+    return file.write(bytes) == bytes.size() && file.flush() ? CorpIniOutcome::Written
+                                                             : CorpIniOutcome::Failed;
 }
 
 } // namespace pabx::install

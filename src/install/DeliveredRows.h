@@ -1,10 +1,10 @@
 #pragma once
 
+#include "install/ReservedAccounts.h"
+
 #include <QMap>
 #include <QSqlDatabase>
 #include <QString>
-
-#include "install/ReservedAccounts.h"
 
 // The rows a fresh Switch.Mdb is delivered with, by table group. Every value is in the stored form
 // that the decoding of the switch's replies writes, so a view filled from a fresh database looks

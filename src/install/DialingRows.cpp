@@ -37,12 +37,13 @@ void insertNightServiceTimes(const QSqlDatabase& db) {
 }
 
 void insertDiscountPeriods(const QSqlDatabase& db) {
-    RowInserter rows(db, QStringLiteral("PabxTimes"),
-                     {QStringLiteral("CsIndex"), QStringLiteral("DayTime"), QStringLiteral("TimeBegin"),
-                      QStringLiteral("TimeEnd"), QStringLiteral("InnerPercent1"), QStringLiteral("NationPercent1"),
-                      QStringLiteral("LanPercent1"), QStringLiteral("CityPercent1"), QStringLiteral("MobilPercent1"),
-                      QStringLiteral("InnerPercent2"), QStringLiteral("NationPercent2"), QStringLiteral("LanPercent2"),
-                      QStringLiteral("CityPercent2"), QStringLiteral("MobilPercent2"), QStringLiteral("CsInfo")});
+    RowInserter rows(
+        db, QStringLiteral("PabxTimes"),
+        {QStringLiteral("CsIndex"), QStringLiteral("DayTime"), QStringLiteral("TimeBegin"),
+         QStringLiteral("TimeEnd"), QStringLiteral("InnerPercent1"), QStringLiteral("NationPercent1"),
+         QStringLiteral("LanPercent1"), QStringLiteral("CityPercent1"), QStringLiteral("MobilPercent1"),
+         QStringLiteral("InnerPercent2"), QStringLiteral("NationPercent2"), QStringLiteral("LanPercent2"),
+         QStringLiteral("CityPercent2"), QStringLiteral("MobilPercent2"), QStringLiteral("CsInfo")});
     const QString off = QStringLiteral("0");
     const QString midnight = QStringLiteral("00:00");
     for (int period = 0; period < TimePeriodCount; ++period) {
@@ -66,10 +67,8 @@ struct RatePrefix {
 
 // The switch's five default rate prefixes; they stay the first five rows of the table.
 const RatePrefix DefaultRatePrefixes[] = {
-    {"00", "国际长途", 0, 6, 0.80, 6, 0.80},
-    {"0", "国内长途", 1, 6, 0.07, 6, 0.07},
-    {"13", "移动电话", 4, 60, 0.20, 60, 0.20},
-    {"15", "移动电话", 4, 60, 0.20, 60, 0.20},
+    {"00", "国际长途", 0, 6, 0.80, 6, 0.80},   {"0", "国内长途", 1, 6, 0.07, 6, 0.07},
+    {"13", "移动电话", 4, 60, 0.20, 60, 0.20}, {"15", "移动电话", 4, 60, 0.20, 60, 0.20},
     {"18", "移动电话", 4, 60, 0.20, 60, 0.20},
 };
 
@@ -80,8 +79,8 @@ void insertDefaultRates(const QSqlDatabase& db) {
                       QStringLiteral("TimeRation"), QStringLiteral("HandFee"), QStringLiteral("AddFee"),
                       QStringLiteral("AddPercent"), QStringLiteral("State")});
     for (const RatePrefix& rate : DefaultRatePrefixes)
-        rows.insert({QString::fromUtf8(rate.prefix), QString::fromUtf8(rate.name), rate.rateClass, rate.firstSeconds,
-                     rate.firstPrice, rate.nextSeconds, rate.nextPrice, 0.0, 0.0, 0, 0});
+        rows.insert({QString::fromUtf8(rate.prefix), QString::fromUtf8(rate.name), rate.rateClass,
+                     rate.firstSeconds, rate.firstPrice, rate.nextSeconds, rate.nextPrice, 0.0, 0.0, 0, 0});
 }
 
 struct Destination {
@@ -93,7 +92,8 @@ struct Destination {
 // The five default destination prefixes: long distance, and the star, hash and incoming-call
 // markers of the called number.
 const Destination DefaultDestinations[] = {
-    {"0", "国内长途", 1}, {"00", "国际长途", 0}, {"B", "星号功能", 9}, {"C", "井号功能", 9}, {"D", "外线呼入", 7},
+    {"0", "国内长途", 1}, {"00", "国际长途", 0}, {"B", "星号功能", 9},
+    {"C", "井号功能", 9}, {"D", "外线呼入", 7},
 };
 
 void insertDefaultDestinations(const QSqlDatabase& db) {

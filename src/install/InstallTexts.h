@@ -21,7 +21,8 @@ inline const QString BadPasswordOption = QStringLiteral("--password expects ACCO
 inline const QString UnknownAccount =
     QStringLiteral("Unknown account \"%1\": use superuser, admin or operator (超级用户, 管理员, 操作员).");
 inline const QString EmptyPassword = QStringLiteral("The password of %1 must not be empty.");
-inline const QString PasswordsWithLink = QStringLiteral("--password cannot be combined with --configure-link.");
+inline const QString PasswordsWithLink =
+    QStringLiteral("--password cannot be combined with --configure-link.");
 
 inline const QString BadLinkSpec = QStringLiteral("The link must be tcp:HOST:PORT or serial:N.");
 inline const QString BadTcpPort = QStringLiteral("The TCP port must be a number from 1 to 65535.");
@@ -44,8 +45,8 @@ inline const QString CorpIniFailed = QStringLiteral("Cannot write %1.");
 inline const QString Installed = QStringLiteral("Installed Switch.Mdb and bill.mdb in %1.");
 inline const QString CorpIniWritten = QStringLiteral("Wrote corp.ini; edit it for your company's name.");
 inline const QString CorpIniKept = QStringLiteral("Kept the existing corp.ini.");
-inline const QString GeneratedHeader =
-    QStringLiteral("Initial passwords of the reserved operator accounts (shown only this once, note them now):");
+inline const QString GeneratedHeader = QStringLiteral(
+    "Initial passwords of the reserved operator accounts (shown only this once, note them now):");
 inline const QString GeneratedLine = QStringLiteral("  %1 (%2): %3");
 inline const QString DefaultLogin = QStringLiteral("The console opens logged in as %1 (%2).");
 

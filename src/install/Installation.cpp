@@ -1,20 +1,19 @@
 #include "install/Installation.h"
 
+#include "core/Databases.h"
+#include "install/DeliveredRows.h"
+#include "install/InstallTexts.h"
+#include "install/Schema.h"
+#include "install/SqlExec.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QTemporaryDir>
-
 #include <atomic>
 #include <functional>
-
-#include "core/Databases.h"
-#include "install/DeliveredRows.h"
-#include "install/InstallTexts.h"
-#include "install/Schema.h"
-#include "install/SqlExec.h"
 
 namespace pabx::install {
 
@@ -29,14 +28,17 @@ InstallResult failure(InstallResult::Status status, const QString& message) {
     return result;
 }
 
-bool occupied(const QString& path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
+bool occupied(const QString& path) {
+    return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+}
 
 // An existing database, or the journal of a removed one that SQLite would replay into a new file of
 // the same name, stops the installation before anything is written.
 std::optional<InstallResult> refusal(const QDir& dir) {
     for (const QString& name : {SwitchDbFile, BillDbFile}) {
         if (occupied(dir.filePath(name)))
-            return failure(InstallResult::AlreadyInstalled, InstallText::AlreadyInstalled.arg(dir.filePath(name)));
+            return failure(InstallResult::AlreadyInstalled,
+                           InstallText::AlreadyInstalled.arg(dir.filePath(name)));
         for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-journal")}) {
             if (occupied(dir.filePath(name + suffix)))
                 return failure(InstallResult::AlreadyInstalled,
@@ -70,8 +72,8 @@ void buildDatabase(const QString& path, const QStringList& schema, const RowDeli
     QSqlDatabase::removeDatabase(connection);
 }
 
-std::optional<QMap<ReservedAccount, QString>> hashPasswords(const InstallOptions& options, InstallResult& result,
-                                                            QString* error) {
+std::optional<QMap<ReservedAccount, QString>> hashPasswords(const InstallOptions& options,
+                                                            InstallResult& result, QString* error) {
     QMap<ReservedAccount, QString> hashes;
     for (const ReservedAccountInfo& info : reservedAccounts()) {
         QString password = options.passwords.value(info.account);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QList>
-#include <QMap>
-#include <QString>
-
 #include "install/CorpIniWriter.h"
 #include "install/Passwords.h"
 #include "install/ReservedAccounts.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
 
 // Creates a fresh installation in a program directory: Switch.Mdb and bill.mdb with every table
 // and delivered row, and a corp.ini where there is none. Existing databases are never touched.

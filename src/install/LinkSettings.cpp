@@ -4,6 +4,9 @@
 #include "core/SaveClass.h"
 #include "install/InstallTexts.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace pabx::install {
 
 namespace {
@@ -30,7 +33,8 @@ std::variant<LinkSetting, LinkSpecError> parseNetwork(const QString& rest) {
     const std::optional<int> port = numberIn(rest.mid(colon + 1), 1, HighestTcpPort);
     if (!port)
         return LinkSpecError{InstallText::BadTcpPort};
-    if (host.isEmpty() || host.contains(QLatin1Char(' ')) || toGbk(host).size() > SaveClass::MaxTextBytes)
+    const bool blank = std::ranges::any_of(host, [](QChar c) { return c.isSpace(); });
+    if (host.isEmpty() || blank || toGbk(host).size() > SaveClass::MaxTextBytes)
         return LinkSpecError{InstallText::BadHost};
     return LinkSetting{NetworkLink{host, *port}};
 }
@@ -60,7 +64,8 @@ bool writeLinkSetting(const QString& directory, const LinkSetting& link) {
     const auto& serial = std::get<SerialLink>(link);
     store.writeLong(LongSlot::LinkKind, SerialLinkKind);
     store.writeLong(LongSlot::SerialPort, serial.port);
-    return store.readLong(LongSlot::LinkKind) == SerialLinkKind && store.readLong(LongSlot::SerialPort) == serial.port;
+    return store.readLong(LongSlot::LinkKind) == SerialLinkKind &&
+           store.readLong(LongSlot::SerialPort) == serial.port;
 }
 
 } // namespace pabx::install

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <variant>
 
 // The console's link to the switch as the installer writes it into a program directory's

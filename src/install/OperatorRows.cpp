@@ -27,7 +27,9 @@ bool holdsRight(ReservedAccount account, const QString& right) {
     return account != ReservedAccount::Operator || OperatorRights.contains(right);
 }
 
-QString slotColumn(int slot) { return QStringLiteral("U") + QString::number(slot); }
+QString slotColumn(int slot) {
+    return QStringLiteral("U") + QString::number(slot);
+}
 
 const ReservedAccountInfo* accountInSlot(int slot) {
     for (const ReservedAccountInfo& info : reservedAccounts()) {
@@ -37,10 +39,13 @@ const ReservedAccountInfo* accountInSlot(int slot) {
     return nullptr;
 }
 
-QString flag(bool set) { return set ? Granted : NotGranted; }
+QString flag(bool set) {
+    return set ? Granted : NotGranted;
+}
 
 // The value of one row in one slot; a free slot holds an empty name and password and nothing else.
-QString slotValue(int row, int slot, const QString& right, const QMap<ReservedAccount, QString>& passwordHashes) {
+QString slotValue(int row, int slot, const QString& right,
+                  const QMap<ReservedAccount, QString>& passwordHashes) {
     const ReservedAccountInfo* reserved = accountInSlot(slot);
     if (!reserved)
         return row == NameRow || row == PasswordRow ? QString() : NotGranted;
@@ -62,11 +67,12 @@ QString slotValue(int row, int slot, const QString& right, const QMap<ReservedAc
 
 const QStringList& deliveredRightNames() {
     static const QStringList names = {
-        QStringLiteral("话单管理"), QStringLiteral("快速等级"), QStringLiteral("快速叫醒"), QStringLiteral("叫醒记录"),
-        QStringLiteral("综合参数"), QStringLiteral("分机参数"), QStringLiteral("帐号参数"), QStringLiteral("中继参数"),
-        QStringLiteral("字头参数"), QStringLiteral("夜服时段"), QStringLiteral("折价时段"), QStringLiteral("主机费率"),
-        QStringLiteral("话单字头"), QStringLiteral("通讯设置"), QStringLiteral("语音下传"), QStringLiteral("在线升级"),
-        QStringLiteral("备份恢复"), QStringLiteral("权限设置"),
+        QStringLiteral("话单管理"), QStringLiteral("快速等级"), QStringLiteral("快速叫醒"),
+        QStringLiteral("叫醒记录"), QStringLiteral("综合参数"), QStringLiteral("分机参数"),
+        QStringLiteral("帐号参数"), QStringLiteral("中继参数"), QStringLiteral("字头参数"),
+        QStringLiteral("夜服时段"), QStringLiteral("折价时段"), QStringLiteral("主机费率"),
+        QStringLiteral("话单字头"), QStringLiteral("通讯设置"), QStringLiteral("语音下传"),
+        QStringLiteral("在线升级"), QStringLiteral("备份恢复"), QStringLiteral("权限设置"),
     };
     return names;
 }

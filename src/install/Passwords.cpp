@@ -1,7 +1,6 @@
 #include "install/Passwords.h"
 
 #include <QByteArray>
-
 #include <sodium.h>
 
 namespace pabx::install {
@@ -10,7 +9,9 @@ namespace {
 constexpr int GeneratedLength = 12;
 constexpr char Alphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnpqrstuvwxyz23456789";
 
-bool sodiumReady() { return sodium_init() >= 0; }
+bool sodiumReady() {
+    return sodium_init() >= 0;
+}
 } // namespace
 
 QString generatePassword() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 // Initial operator passwords: generated at random when none is given, stored only as the

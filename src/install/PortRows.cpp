@@ -2,7 +2,6 @@
 #include "install/SqlExec.h"
 
 #include <QVariant>
-
 #include <algorithm>
 #include <functional>
 #include <iterator>

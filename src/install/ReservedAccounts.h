@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <array>
 
 // The three operator accounts every installation holds and nobody can delete. Their initial
@@ -12,10 +11,10 @@ enum class ReservedAccount { SuperUser, Administrator, Operator };
 
 struct ReservedAccountInfo {
     ReservedAccount account;
-    QString name;            // the operator name shown in the console
-    QString alias;           // the same account on the installer's command line
+    QString name;             // the operator name shown in the console
+    QString alias;            // the same account on the installer's command line
     QString passwordVariable; // environment variable that may carry its initial password
-    int slot;                // column U0-U9 of UserRight
+    int slot;                 // column U0-U9 of UserRight
 };
 
 const std::array<ReservedAccountInfo, 3>& reservedAccounts();

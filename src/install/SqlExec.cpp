@@ -30,7 +30,8 @@ RowInserter::RowInserter(const QSqlDatabase& db, const QString& table, const QSt
 
 void RowInserter::insert(const QVariantList& values) {
     if (values.size() != columnCount_)
-        throw SqlError(QStringLiteral("%1: %2 values for %3 columns").arg(table_).arg(values.size()).arg(columnCount_));
+        throw SqlError(
+            QStringLiteral("%1: %2 values for %3 columns").arg(table_).arg(values.size()).arg(columnCount_));
     for (qsizetype i = 0; i < values.size(); ++i)
         query_.bindValue(int(i), values.at(i));
     if (!query_.exec())

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
-
 #include <stdexcept>
 
 // Statement helpers for building a fresh database file: any failure ends the build by throwing
@@ -14,7 +13,8 @@ namespace pabx::install {
 
 class SqlError : public std::runtime_error {
 public:
-    explicit SqlError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
+    explicit SqlError(const QString& message)
+        : std::runtime_error(message.toStdString()), message_(message) {}
     const QString& message() const { return message_; }
 
 private:

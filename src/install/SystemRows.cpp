@@ -102,8 +102,10 @@ const SystemParameter SystemParameters[] = {
     {"保留参数", "", "交换机保留，不能设置"},
     {"振铃方式", "0", "分机振铃的节奏，范围0-7"},
     {"话单满禁止呼出", "-", "交换机话单存储满时禁止外线呼出，√开启，-关闭，双击或回车切换"},
-    {"禁止话机编程", "-", "禁止在话机上修改交换机参数，√禁止，-允许，双击或回车切换；不随下传全部综合参数发送"},
-    {"允许远程维护", "-", "允许通过外线远程维护交换机，√允许，-禁止，双击或回车切换；不随下传全部综合参数发送"},
+    {"禁止话机编程", "-",
+     "禁止在话机上修改交换机参数，√禁止，-允许，双击或回车切换；不随下传全部综合参数发送"},
+    {"允许远程维护", "-",
+     "允许通过外线远程维护交换机，√允许，-禁止，双击或回车切换；不随下传全部综合参数发送"},
 };
 static_assert(std::size(SystemParameters) == SystemParameterCount);
 
@@ -118,7 +120,8 @@ void deliverSystemRows(const QSqlDatabase& db) {
                             QStringLiteral("CsDefine")});
     int index = 0;
     for (const SystemParameter& p : SystemParameters)
-        parameters.insert({index++, QString::fromUtf8(p.info), QString::fromUtf8(p.value), QString::fromUtf8(p.define)});
+        parameters.insert(
+            {index++, QString::fromUtf8(p.info), QString::fromUtf8(p.value), QString::fromUtf8(p.define)});
 }
 
 } // namespace pabx::install

@@ -1,10 +1,10 @@
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QTextStream>
-
 #include "install/CommandLine.h"
 #include "install/InstallTexts.h"
 #include "install/Installation.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTextStream>
 
 using namespace pabx::install;
 
@@ -77,7 +77,8 @@ int configureLink(const ConfigureLinkCommand& command) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
-    const Command command = parseCommandLine(QCoreApplication::arguments(), QProcessEnvironment::systemEnvironment());
+    const Command command =
+        parseCommandLine(QCoreApplication::arguments(), QProcessEnvironment::systemEnvironment());
     if (const auto* usage = std::get_if<UsageError>(&command)) {
         err() << "pabx-install: " << usage->message << "\n\n" << InstallText::Usage;
         return BadUsage;
