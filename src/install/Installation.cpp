@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <functional>
+#include <optional>
 
 namespace pabx::install {
 
@@ -51,6 +52,7 @@ std::optional<InstallResult> refusal(const QDir& dir) {
 void buildDatabase(const QString& path, const QStringList& schema, const RowDelivery& deliverRows) {
     static std::atomic<int> serial = 0;
     const QString connection = QStringLiteral("pabx-install-%1").arg(serial++);
+    std::optional<SqlError> failed;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(path);
@@ -62,14 +64,14 @@ void buildDatabase(const QString& path, const QStringList& schema, const RowDeli
             if (deliverRows)
                 deliverRows(db);
             execAll(db, {QStringLiteral("COMMIT")});
-            db.close();
-        } catch (const SqlError&) {
-            db.close();
-            QSqlDatabase::removeDatabase(connection);
-            throw;
+        } catch (const SqlError& e) {
+            failed = e;
         }
+        db.close();
     }
     QSqlDatabase::removeDatabase(connection);
+    if (failed)
+        throw *failed;
 }
 
 std::optional<QMap<ReservedAccount, QString>> hashPasswords(const InstallOptions& options,

@@ -445,6 +445,17 @@ private slots:
         QCOMPARE(directoryListing(target), (QStringList{"Switch.Mdb", "bill.mdb", "corp.ini"}));
     }
 
+    void aDirectoryThatCannotBeMadeIsReported() {
+        installation_.reset();
+        QTemporaryDir dir;
+        test::writeFile(dir.filePath("plain-file"), "x");
+        const install::InstallResult result =
+            install::createInstallation(quickOptions(dir.filePath("plain-file/home")));
+        QCOMPARE(result.status, install::InstallResult::Failed);
+        QVERIFY(result.generatedPasswords.isEmpty());
+        QCOMPARE(directoryListing(dir.path()), QStringList{"plain-file"});
+    }
+
     void bothDatabasesAreInWalMode() {
         QCOMPARE(column("Switch", "PRAGMA journal_mode"), QStringLiteral("wal"));
         QCOMPARE(column("bill", "PRAGMA journal_mode"), QStringLiteral("wal"));
