@@ -13,6 +13,7 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TempInstallation.h"
 
+#include <QLineEdit>
 #include <QToolBar>
 #include <QtTest>
 
