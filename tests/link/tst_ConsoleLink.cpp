@@ -108,10 +108,20 @@ private slots:
         QVERIFY(monitor);
         QVERIFY(link.MonitorOn());
 
-        // A ticket is stored, then acknowledged, and the serial is kept.
+        // The database cannot take the ticket: no acknowledgement, a warning in the status bar.
+        store.results.enqueue(TicketStoreResult::Failed);
         const QString ticket = simulator.queueTicket();
+        QTRY_COMPARE_WITH_TIMEOUT(store.offered.size(), 1, WaitMs);
+        QCOMPARE(window.paneText(Pane::Ready), LinkText::TicketStoreFailed);
+        QTest::qWait(200);
+        QCOMPARE(simulator.acknowledgedTickets(), 0);
+
+        // The switch sends it again: now it is stored, then acknowledged, and the serial is kept.
+        clock->advance(5);
+        simulator.tick();
         QTRY_COMPARE_WITH_TIMEOUT(simulator.acknowledgedTickets(), 1, WaitMs);
         QCOMPARE(store.committed, QStringList{ticket});
+        QCOMPARE(window.paneText(Pane::Ready), QString("就绪"));
         QCOMPARE(console.lastTicketSerial(), QString("20"));
         QCOMPARE(SaveClass(dir.path()).readString(StringSlot::LastTicketSerial), QString("20"));
 
