@@ -4,6 +4,7 @@
 #include "SwitchSimulator.h"
 #include "app/Console.h"
 #include "app/frmMain.h"
+#include "core/Databases.h"
 #include "core/SaveClass.h"
 #include "link/LinkTexts.h"
 #include "link/MessageDispatcher.h"
@@ -13,12 +14,10 @@
 #include "support/FakeClock.h"
 #include "support/FakeTicketStore.h"
 #include "support/ScriptedPrompter.h"
+#include "support/TempInstallation.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace pabx;
@@ -26,26 +25,6 @@ using namespace pabx::sim;
 
 namespace {
 constexpr int WaitMs = 5000;
-
-// The two databases as far as the start-up reads them.
-bool makeDatabases(const QString& dir) {
-    bool ok = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
-        db.setDatabaseName(dir + QStringLiteral("/Switch.Mdb"));
-        ok = db.open() &&
-             QSqlQuery(db).exec("CREATE TABLE Variant (CsIndex INTEGER PRIMARY KEY, Value INTEGER)") &&
-             QSqlQuery(db).exec("INSERT INTO Variant VALUES (3, 3)") &&
-             QSqlQuery(db).exec("CREATE TABLE SysPara (CsIndex INTEGER PRIMARY KEY, CsValue TEXT)");
-        db.close();
-        db.setDatabaseName(dir + QStringLiteral("/bill.mdb"));
-        ok =
-            ok && db.open() && QSqlQuery(db).exec("CREATE TABLE Bill (ID INTEGER PRIMARY KEY AUTOINCREMENT)");
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
-    return ok;
-}
 
 SimOptions simOptions() {
     SimOptions options;
@@ -69,8 +48,9 @@ private slots:
     void consoleAgainstTheSimulatorOverTcp() {
         test::ScopedFakeClock clock;
         test::ScriptedPrompter prompter;
-        QTemporaryDir dir;
-        QVERIFY(makeDatabases(dir.path()));
+        test::TempInstallation dir;
+        QVERIFY2(dir.ok(), qPrintable(dir.error()));
+        closeDatabases(); // the console opens them itself
         SwitchSimulator simulator(simOptions());
         installReplyTables(simulator);
         SimTcpServer server(simulator);
