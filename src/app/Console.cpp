@@ -53,6 +53,8 @@ Console::Console(QString directory) : directory_(std::move(directory)), lock_(di
 Console::~Console() {
     if (signalMonitorKey_)
         qApp->removeEventFilter(signalMonitorKey_.get());
+    if (signalMonitor_ && signalMonitor_->isVisible())
+        signalMonitor_->close(); // keeps its position for the next run
     signalMonitor_.reset();
     pacedSender_.reset();
     dispatcher_.reset();

@@ -62,7 +62,7 @@ int SignalMonitorLog::columnCount(const QModelIndex& parent) const {
 QVariant SignalMonitorLog::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};
-    if (role == Qt::DisplayRole) {
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) { // the tip shows a long ticket line whole
         QString text = cellText(index.row(), index.column());
         // The line ends of sent lines are kept in the row but not drawn.
         text.remove(QLatin1Char('\r'));
