@@ -1,14 +1,15 @@
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QTemporaryDir>
-#include <QtTest>
-
 #include "app/Console.h"
 #include "app/frmMain.h"
 #include "core/AppState.h"
 #include "core/CoreTexts.h"
 #include "core/SaveClass.h"
+#include "link/LinkTexts.h"
 #include "support/ScriptedPrompter.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
 
 using namespace pabx;
 
@@ -22,8 +23,10 @@ void makeDatabases(const QString& dir, int version, bool withBill = true) {
         QSqlQuery q(db);
         QVERIFY(q.exec("CREATE TABLE Variant (CsIndex INTEGER PRIMARY KEY, Value INTEGER)"));
         QVERIFY(q.exec(QStringLiteral("INSERT INTO Variant VALUES (3, %1)").arg(version)));
-        QVERIFY(q.exec("CREATE TABLE SysPara (CsIndex INTEGER PRIMARY KEY, CsInfo TEXT, CsValue TEXT, CsDefine TEXT)"));
-        QVERIFY(q.exec("INSERT INTO SysPara (CsIndex, CsValue) VALUES (1, '512'), (2, '100'), (3, '64'), (5, '4')"));
+        QVERIFY(q.exec(
+            "CREATE TABLE SysPara (CsIndex INTEGER PRIMARY KEY, CsInfo TEXT, CsValue TEXT, CsDefine TEXT)"));
+        QVERIFY(q.exec(
+            "INSERT INTO SysPara (CsIndex, CsValue) VALUES (1, '512'), (2, '100'), (3, '64'), (5, '4')"));
         if (withBill) {
             db.setDatabaseName(dir + QStringLiteral("/bill.mdb"));
             QVERIFY(db.open());
@@ -38,6 +41,9 @@ void makeDatabases(const QString& dir, int version, bool withBill = true) {
 class StartupTest : public QObject {
     Q_OBJECT
 private slots:
+    // Serial port 1 of a fresh settings store leads nowhere on a test machine.
+    void initTestCase() { qputenv("PABX_SERIAL_PORT_1", "/nonexistent/ttyPABX"); }
+
     void missingSwitchDatabaseEndsWithItsMessage() {
         QTemporaryDir dir;
         test::ScriptedPrompter prompter;
@@ -81,7 +87,9 @@ private slots:
         QCOMPARE(appState().TrunkCount, 64);
         QCOMPARE(appState().ExtNumberLength, 4);
         QCOMPARE(console.lastTicketSerial(), QStringLiteral("4A"));
-        QCOMPARE(console.window().paneText(Pane::LinkState), QStringLiteral("通讯状态"));
+        QCOMPARE(console.window().paneText(Pane::LinkState), LinkText::LinkNotEstablished);
+        QCOMPARE(console.window().paneText(Pane::LinkPort), LinkText::SerialPortUnavailable);
+        QCOMPARE(SaveClass(dir.path()).readLong(LongSlot::SerialPort), 1);
         QCOMPARE(console.window().paneId(Pane::Company), 8004);
 
         Console second(dir.path());
