@@ -36,6 +36,10 @@ SysParaView::SysParaView(ParameterPanel& panel, SystemParameters& parameters, Co
     parameters_.setValueListener([this](const SysParaValue& value) { showValue(value); });
 }
 
+SysParaView::~SysParaView() {
+    parameters_.setValueListener({});
+}
+
 int SysParaView::viewCode() const {
     return View::SystemParameters;
 }

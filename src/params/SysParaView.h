@@ -28,6 +28,7 @@ public:
 
     SysParaView(ParameterPanel& panel, SystemParameters& parameters, CommandSink& sink, UploadPacing& pacing,
                 std::function<void()> syncSwitchTime);
+    ~SysParaView() override;
 
     int viewCode() const override;
     void build() override;
