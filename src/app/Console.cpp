@@ -8,6 +8,10 @@
 #include "core/ProgramDirectory.h"
 #include "core/Prompter.h"
 #include "core/SaveClass.h"
+#include "monitor/LineState.h"
+#include "operators/OperatorAccounts.h"
+#include "operators/UserRightTable.h"
+#include "params/ExtDirectory.h"
 
 namespace pabx {
 
@@ -15,6 +19,7 @@ Console::Console(QString directory) : directory_(std::move(directory)), lock_(di
 
 Console::~Console() {
     window_.reset();
+    lineState_.reset();
     closeDatabases();
 }
 
@@ -31,7 +36,10 @@ bool Console::start() {
     if (!openDatabasesOrReport())
         return false;
     loadProcessValues();
-    window_ = std::make_unique<frmMain>();
+    UserRightTable operators;
+    loadDefaultOperator(operators);
+    prepareLineMonitor();
+    window_ = std::make_unique<frmMain>(*lineState_);
     window_->setExitAction([this] { storeLastTicketSerial(); });
     state.QueryCurrent = false;
     lastTicketSerial_ = SaveClass(directory_).readString(StringSlot::LastTicketSerial);
@@ -61,6 +69,15 @@ void Console::loadProcessValues() {
     state.programTitle = ReadCorpIni(directory_, CorpKey::Title, CorpDefault::Title);
     state.companyName = ReadCorpIni(directory_, CorpKey::Company, CorpDefault::Company);
     loadCapacities(switchDb(), state);
+}
+
+void Console::prepareLineMonitor() {
+    LoadExtDirectory();
+    lineState_ = std::make_unique<LineState>(extDirectory());
+    handlers_.registerHandler(QStringLiteral("91"),
+                              [this](const QString& line) { lineState_->ShowLineEvent(line); });
+    handlers_.registerHandler(QStringLiteral("92"),
+                              [this](const QString& line) { lineState_->ShowIndicator(line); });
 }
 
 void Console::storeLastTicketSerial() const {

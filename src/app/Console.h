@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QString>
-
-#include <memory>
-
 #include "core/SingleInstance.h"
+#include "link/MessageHandlers.h"
+
+#include <QString>
+#include <memory>
 
 namespace pabx {
 
 class frmMain;
+class LineState;
 
 // The running console: owns the main window and wires the subsystems together at start.
 class Console {
@@ -21,6 +22,9 @@ public:
     bool start();
 
     frmMain& window() { return *window_; }
+    // The dispatcher's routing table: message type -> handler of its owner.
+    MessageHandlers& handlers() { return handlers_; }
+    LineState& lineState() { return *lineState_; }
     const QString& directory() const { return directory_; }
 
     // The last ticket serial as it stands now (read from String slot 2 at start).
@@ -31,9 +35,12 @@ public:
 private:
     bool openDatabasesOrReport();
     void loadProcessValues();
+    void prepareLineMonitor();
 
     QString directory_;
     SingleInstanceLock lock_;
+    MessageHandlers handlers_;
+    std::unique_ptr<LineState> lineState_;
     std::unique_ptr<frmMain> window_;
     QString lastTicketSerial_;
 };
