@@ -13,6 +13,9 @@
 #include "operators/UserRightTable.h"
 #include "params/ExtDirectory.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace pabx {
 
 Console::Console(QString directory) : directory_(std::move(directory)), lock_(directory_) {}
@@ -43,6 +46,9 @@ bool Console::start() {
     window_->setExitAction([this] { storeLastTicketSerial(); });
     state.QueryCurrent = false;
     lastTicketSerial_ = SaveClass(directory_).readString(StringSlot::LastTicketSerial);
+    // Without a window manager a maximised request is not honoured: take the screen's room first.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        window_->setGeometry(screen->availableGeometry());
     window_->showMaximized();
     return true;
 }

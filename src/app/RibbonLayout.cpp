@@ -5,6 +5,11 @@
 
 #include <QFile>
 
+// The pictures are compiled into this library; a static library needs its resources named once.
+static void loadCommandPictures() {
+    Q_INIT_RESOURCE(icons);
+}
+
 namespace pabx {
 
 const QVector<RibbonTab>& ribbonLayout() {
@@ -41,6 +46,8 @@ const QVector<RibbonTab>& ribbonLayout() {
 }
 
 QIcon commandIcon(int id) {
+    static const bool loaded = (loadCommandPictures(), true);
+    Q_UNUSED(loaded);
     const QString path = QStringLiteral(":/icons/%1.svg").arg(id);
     return QFile::exists(path) ? QIcon(path) : QIcon();
 }

@@ -95,6 +95,7 @@ LineMonitorView::LineMonitorView(LineState& state, QWidget* parent)
     tabUserDisplaySwitch_->addTab(MonitorText::SecondPage);
     tabUserDisplaySwitch_->setTabToolTip(1, MonitorText::SecondPageTip);
     tabUserDisplaySwitch_->setDrawBase(false);
+    tabUserDisplaySwitch_->setExpanding(false);
     connect(tabUserDisplaySwitch_, &QTabBar::currentChanged, this, &LineMonitorView::showPage);
 
     connect(&state_, &LineState::extCellChanged, this, &LineMonitorView::drawExtCell);

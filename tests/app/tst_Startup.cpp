@@ -1,14 +1,14 @@
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QTemporaryDir>
-#include <QtTest>
-
 #include "app/Console.h"
 #include "app/frmMain.h"
 #include "core/AppState.h"
 #include "core/CoreTexts.h"
 #include "core/SaveClass.h"
 #include "support/ScriptedPrompter.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
 
 using namespace pabx;
 
@@ -22,8 +22,10 @@ void makeDatabases(const QString& dir, int version, bool withBill = true) {
         QSqlQuery q(db);
         QVERIFY(q.exec("CREATE TABLE Variant (CsIndex INTEGER PRIMARY KEY, Value INTEGER)"));
         QVERIFY(q.exec(QStringLiteral("INSERT INTO Variant VALUES (3, %1)").arg(version)));
-        QVERIFY(q.exec("CREATE TABLE SysPara (CsIndex INTEGER PRIMARY KEY, CsInfo TEXT, CsValue TEXT, CsDefine TEXT)"));
-        QVERIFY(q.exec("INSERT INTO SysPara (CsIndex, CsValue) VALUES (1, '512'), (2, '100'), (3, '64'), (5, '4')"));
+        QVERIFY(q.exec(
+            "CREATE TABLE SysPara (CsIndex INTEGER PRIMARY KEY, CsInfo TEXT, CsValue TEXT, CsDefine TEXT)"));
+        QVERIFY(q.exec(
+            "INSERT INTO SysPara (CsIndex, CsValue) VALUES (1, '512'), (2, '100'), (3, '64'), (5, '4')"));
         if (withBill) {
             db.setDatabaseName(dir + QStringLiteral("/bill.mdb"));
             QVERIFY(db.open());
