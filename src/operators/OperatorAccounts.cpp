@@ -28,8 +28,8 @@ std::optional<int> slotOfName(UserRightTable& table, const QString& name) {
 } // namespace
 
 bool isReservedAccount(const QString& name) {
-    return name == ReservedAccount::SuperUser || name == ReservedAccount::Administrator ||
-           name == ReservedAccount::Operator;
+    return name == ReservedName::SuperUser || name == ReservedName::Administrator ||
+           name == ReservedName::Operator;
 }
 
 void loadRightsOf(UserRightTable& table, int slot) {
@@ -128,7 +128,7 @@ bool changePassword(UserRightTable& table, int slot, const QString& original, co
 bool saveRights(UserRightTable& table, int slot, const QString& name, const QList<RightEntry>& entries) {
     if (!isValidSlot(slot))
         return false;
-    if (name == ReservedAccount::SuperUser) {
+    if (name == ReservedName::SuperUser) {
         warn(OperatorText::SuperUserFixed);
         return false;
     }

@@ -11,11 +11,11 @@
 // the prompter and leaves the stored accounts unchanged when it refuses.
 namespace pabx {
 
-namespace ReservedAccount {
+namespace ReservedName {
 inline const QString SuperUser = QStringLiteral("超级用户");
 inline const QString Administrator = QStringLiteral("管理员");
 inline const QString Operator = QStringLiteral("操作员");
-} // namespace ReservedAccount
+} // namespace ReservedName
 
 bool isReservedAccount(const QString& name);
 

@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/CoreTexts.h"
 #include "core/SaveClass.h"
+#include "link/LinkTexts.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QSqlDatabase>
@@ -40,6 +41,9 @@ void makeDatabases(const QString& dir, int version, bool withBill = true) {
 class StartupTest : public QObject {
     Q_OBJECT
 private slots:
+    // Serial port 1 of a fresh settings store leads nowhere on a test machine.
+    void initTestCase() { qputenv("PABX_SERIAL_PORT_1", "/nonexistent/ttyPABX"); }
+
     void missingSwitchDatabaseEndsWithItsMessage() {
         QTemporaryDir dir;
         test::ScriptedPrompter prompter;
@@ -83,7 +87,9 @@ private slots:
         QCOMPARE(appState().TrunkCount, 64);
         QCOMPARE(appState().ExtNumberLength, 4);
         QCOMPARE(console.lastTicketSerial(), QStringLiteral("4A"));
-        QCOMPARE(console.window().paneText(Pane::LinkState), QStringLiteral("通讯状态"));
+        QCOMPARE(console.window().paneText(Pane::LinkState), LinkText::LinkNotEstablished);
+        QCOMPARE(console.window().paneText(Pane::LinkPort), LinkText::SerialPortUnavailable);
+        QCOMPARE(SaveClass(dir.path()).readLong(LongSlot::SerialPort), 1);
         QCOMPARE(console.window().paneId(Pane::Company), 8004);
 
         Console second(dir.path());
