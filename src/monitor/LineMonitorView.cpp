@@ -137,8 +137,6 @@ void LineMonitorView::buildOverviewGrid() {
     for (int r = 0; r < OverviewRows; ++r)
         overviewGrid_->setRowHeight(r, twipsToPixelsY(OverviewRowHeight, this));
     setAlignment(overviewGrid_, Qt::AlignLeft | Qt::AlignVCenter);
-    // Wider than the view on small screens: the overview then scrolls sideways.
-    overviewGrid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     overviewGrid_->setFixedHeight(gridExtent(overviewGrid_).height());
 }
 
@@ -184,9 +182,13 @@ void LineMonitorView::placeControls() {
     extGrid_->move(extLeft, gridTop);
 
     const int overviewLeft = extGrid_->geometry().right() + 1 + gap;
-    overviewGrid_->setGeometry(overviewLeft, gridTop,
-                               std::max(0, width() - overviewLeft - twipsToPixels(RightMargin, this)),
-                               overviewGrid_->height());
+    const int overviewWidth = std::max(0, width() - overviewLeft - twipsToPixels(RightMargin, this));
+    overviewGrid_->setGeometry(overviewLeft, gridTop, overviewWidth, overviewGrid_->height());
+    // All 33 calls stay in sight: on a narrow screen the columns give up width rather than scroll.
+    const int columnRoom = (overviewWidth - 2 * overviewGrid_->frameWidth()) / OverviewColumns;
+    for (int c = 0; c < OverviewColumns; ++c)
+        overviewGrid_->setColumnWidth(
+            c, std::max(1, std::min(twipsToPixels(OverviewColumnWidth, this), columnRoom)));
 
     const int legendTop =
         std::max(extGrid_->geometry().bottom(), overviewGrid_->geometry().bottom()) + 1 + gap / 2;

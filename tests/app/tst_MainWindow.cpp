@@ -1,7 +1,10 @@
 #include "ModalCloser.h"
+#include "app/AppTexts.h"
 #include "app/CommandIds.h"
 #include "app/Ribbon.h"
 #include "app/RibbonLayout.h"
+#include "app/SystemInfo.h"
+#include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "core/AppState.h"
 #include "monitor/LineMonitorView.h"
@@ -18,9 +21,12 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -207,6 +213,41 @@ private slots:
         QCOMPARE(events, (QStringList{"dbsafe", "serial stored"}));
         QVERIFY(!w.window.isVisible());
         QCOMPARE(prompter.messages.size(), 1); // only the question, no exit confirmation
+    }
+
+    void aboutBox() {
+        QStringList started;
+        frmAbout about(nullptr, [&](const QString& program, const QStringList&, const QString&) {
+            started << program;
+            return false;
+        });
+        QCOMPARE(about.windowTitle(), QStringLiteral("关于 程控用户交换机管理系统"));
+        QStringList labels;
+        for (QLabel* label : about.findChildren<QLabel*>())
+            labels << label->text();
+        QVERIFY(labels.contains(QStringLiteral("版本 %1.%2.%3")
+                                    .arg(PABX_VERSION_MAJOR)
+                                    .arg(PABX_VERSION_MINOR)
+                                    .arg(PABX_VERSION_PATCH)));
+        QVERIFY(labels.contains(QStringLiteral("版权所有：示范酒店")));
+        QCOMPARE(about.systemInfoButton()->text(), QStringLiteral("系统信息(&S)..."));
+        // Neither found nor started: the operator is told.
+        test::ScriptedPrompter prompter;
+        about.showSystemInfo();
+        QCOMPARE(prompter.texts(), QStringList{AppText::SystemInfoUnavailable});
+    }
+
+    void systemInformationProgramIsLookedForOnThePath() {
+        QTemporaryDir empty;
+        QCOMPARE(findSystemInfoProgram({empty.path()}), QString());
+        QTemporaryDir dir;
+        const QString program = dir.filePath(systemInfoCandidates().at(1));
+        QFile file(program);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        QCOMPARE(findSystemInfoProgram({empty.path(), dir.path()}), program);
     }
 
     void exitAsksAndCancelKeepsRunning() {
