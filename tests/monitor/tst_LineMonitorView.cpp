@@ -105,7 +105,8 @@ private slots:
         QCOMPARE(live->geometry().right() + 1, 1800 - right);
         QCOMPARE(live->geometry().bottom() + 1, 800 - twipsToPixelsY(100, &view));
         QVERIFY(live->geometry().top() > view.extGrid()->geometry().bottom());
-        QCOMPARE(view.overviewGrid()->columnWidth(0), twipsToPixels(5250, &view));
+        view.resize(2600, 800);
+        QTRY_COMPARE(view.overviewGrid()->columnWidth(0), twipsToPixels(5250, &view));
         // On a narrow screen the three columns share the room instead of scrolling out of sight.
         view.resize(1100, 800);
         QTRY_VERIFY(view.overviewGrid()->columnWidth(0) < twipsToPixels(5250, &view));
