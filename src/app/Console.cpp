@@ -14,45 +14,19 @@
 #include "link/SwitchLink.h"
 #include "link/SwitchTransport.h"
 #include "link/frmSignalMonitor.h"
+#include "monitor/LineState.h"
+#include "operators/OperatorAccounts.h"
+#include "operators/UserRightTable.h"
+#include "params/ExtDirectory.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <functional>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace pabx {
-
-namespace {
-// Runs an action when a key is released anywhere in one window (its child widgets included).
-class KeyReleaseAction final : public QObject {
-public:
-    KeyReleaseAction(QWidget* window, int key, std::function<void()> action)
-        : window_(window), key_(key), action_(std::move(action)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == key_ &&
-            !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
-            const auto* widget = qobject_cast<QWidget*>(watched);
-            if (widget && widget->window() == window_) {
-                action_();
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    QWidget* window_;
-    int key_;
-    std::function<void()> action_;
-};
-} // namespace
 
 Console::Console(QString directory) : directory_(std::move(directory)), lock_(directory_) {}
 
 Console::~Console() {
-    if (signalMonitorKey_)
-        qApp->removeEventFilter(signalMonitorKey_.get());
     if (signalMonitor_ && signalMonitor_->isVisible())
         signalMonitor_->close(); // keeps its position for the next run
     signalMonitor_.reset();
@@ -60,6 +34,7 @@ Console::~Console() {
     dispatcher_.reset();
     link_.reset();
     window_.reset();
+    lineState_.reset();
     closeDatabases();
 }
 
@@ -76,11 +51,17 @@ bool Console::start() {
     if (!openDatabasesOrReport())
         return false;
     loadProcessValues();
-    window_ = std::make_unique<frmMain>();
+    UserRightTable operators;
+    loadDefaultOperator(operators);
+    prepareLineMonitor();
+    window_ = std::make_unique<frmMain>(*lineState_);
     window_->setExitAction([this] { storeLastTicketSerial(); });
     createLink();
     state.QueryCurrent = false;
     openLink();
+    // Without a window manager a maximised request is not honoured: take the screen's room first.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        window_->setGeometry(screen->availableGeometry());
     window_->showMaximized();
     return true;
 }
@@ -104,9 +85,10 @@ void Console::createLink() {
     QObject::connect(dispatcher_.get(), &MessageDispatcher::ticketStoreRecovered, window_.get(),
                      [this] { clearTicketStoreWarning(); });
 
-    signalMonitorKey_ =
-        std::make_unique<KeyReleaseAction>(window_.get(), Qt::Key_F11, [this] { openSignalMonitor(); });
-    qApp->installEventFilter(signalMonitorKey_.get());
+    // The main window sends "CC0907" before every command and sets classes with confirmed sends.
+    window_->setCommandSink(link_.get());
+    window_->setConfirmedSend([this](const QString& line) { return pacedSender_->SendAndConfirm(line); });
+    window_->setSignalMonitorOpener([this] { openSignalMonitor(); });
 }
 
 // Start-up steps 11 to 16 and the link's timers.
@@ -157,6 +139,16 @@ void Console::loadProcessValues() {
     state.programTitle = ReadCorpIni(directory_, CorpKey::Title, CorpDefault::Title);
     state.companyName = ReadCorpIni(directory_, CorpKey::Company, CorpDefault::Company);
     loadCapacities(switchDb(), state);
+}
+
+// Start-up step 9: the extension directory and the line pictures, fed by types 91 and 92.
+void Console::prepareLineMonitor() {
+    LoadExtDirectory();
+    lineState_ = std::make_unique<LineState>(extDirectory());
+    handlers_.registerHandler(QStringLiteral("91"),
+                              [this](const QString& line) { lineState_->ShowLineEvent(line); });
+    handlers_.registerHandler(QStringLiteral("92"),
+                              [this](const QString& line) { lineState_->ShowIndicator(line); });
 }
 
 QString Console::lastTicketSerial() const {

@@ -6,12 +6,11 @@
 #include <QString>
 #include <memory>
 
-class QObject;
-
 namespace pabx {
 
 class frmMain;
 class frmSignalMonitor;
+class LineState;
 class MessageDispatcher;
 class PacedSender;
 class SwitchLink;
@@ -29,6 +28,7 @@ public:
     bool start();
 
     frmMain& window() { return *window_; }
+    LineState& lineState() { return *lineState_; }
     const QString& directory() const { return directory_; }
 
     SwitchLink& link() { return *link_; }
@@ -47,6 +47,7 @@ public:
 private:
     bool openDatabasesOrReport();
     void loadProcessValues();
+    void prepareLineMonitor();
     void createLink();
     void openLink();
     void showTicketStoreWarning(const QString& warning);
@@ -54,13 +55,13 @@ private:
 
     QString directory_;
     SingleInstanceLock lock_;
-    std::unique_ptr<frmMain> window_;
     MessageHandlers handlers_;
+    std::unique_ptr<LineState> lineState_;
+    std::unique_ptr<frmMain> window_;
     std::unique_ptr<SwitchLink> link_;
     std::unique_ptr<MessageDispatcher> dispatcher_;
     std::unique_ptr<PacedSender> pacedSender_;
     std::unique_ptr<frmSignalMonitor> signalMonitor_;
-    std::unique_ptr<QObject> signalMonitorKey_;
     QString readyPaneText_; // what the ready pane said before a ticket store warning
 };
 

@@ -287,7 +287,8 @@ private slots:
     }
 
     void serialDevices() {
-        qunsetenv("PABX_SERIAL_PORT_3");
+        for (const char* name : {"PABX_SERIAL_PORT_1", "PABX_SERIAL_PORT_3", "PABX_SERIAL_PORT_4"})
+            qunsetenv(name);
         QCOMPARE(serialDeviceName(1), QString("/dev/ttyS0"));
         QCOMPARE(serialDeviceName(3), QString("/dev/ttyS2"));
         qputenv("PABX_SERIAL_PORT_3", " /dev/ttyUSB0 ");
