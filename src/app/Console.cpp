@@ -12,12 +12,15 @@
 #include "link/MessageDispatcher.h"
 #include "link/PacedSending.h"
 #include "link/SwitchLink.h"
+#include "link/SwitchTime.h"
 #include "link/SwitchTransport.h"
 #include "link/frmSignalMonitor.h"
 #include "monitor/LineState.h"
 #include "operators/OperatorAccounts.h"
 #include "operators/UserRightTable.h"
 #include "params/ExtDirectory.h"
+#include "params/ParameterPanel.h"
+#include "params/ParameterTables.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -30,6 +33,7 @@ Console::~Console() {
     if (signalMonitor_ && signalMonitor_->isVisible())
         signalMonitor_->close(); // keeps its position for the next run
     signalMonitor_.reset();
+    parameterTables_.reset();
     pacedSender_.reset();
     dispatcher_.reset();
     link_.reset();
@@ -57,6 +61,7 @@ bool Console::start() {
     window_ = std::make_unique<frmMain>(*lineState_);
     window_->setExitAction([this] { storeLastTicketSerial(); });
     createLink();
+    plugParameterTables();
     state.QueryCurrent = false;
     openLink();
     // Without a window manager a maximised request is not honoured: take the screen's room first.
@@ -89,6 +94,21 @@ void Console::createLink() {
     window_->setCommandSink(link_.get());
     window_->setConfirmedSend([this](const QString& line) { return pacedSender_->SendAndConfirm(line); });
     window_->setSignalMonitorOpener([this] { openSignalMonitor(); });
+}
+
+// The switch tables of the parameter view: their panel in grpPara, a builder per view code, and
+// their reply handlers in the dispatcher.
+void Console::plugParameterTables() {
+    parameterTables_ = std::make_unique<ParameterTables>(
+        ParameterTables::Links{*link_, handlers_, *pacedSender_, [this] { SyncSwitchTime(*link_); },
+                               [this] {
+                                   return link_->MonitorOn();
+                               }});
+    ParameterPanel* panel = parameterTables_->panel();
+    window_->setParameterPanel(panel);
+    window_->setCellEditorHider([panel] { panel->HideCellEditor(); });
+    for (const int code : parameterTables_->viewCodes())
+        window_->setViewBuilder(code, [panel, code] { panel->showView(code); });
 }
 
 // Start-up steps 11 to 16 and the link's timers.

@@ -13,6 +13,7 @@ class frmSignalMonitor;
 class LineState;
 class MessageDispatcher;
 class PacedSender;
+class ParameterTables;
 class SwitchLink;
 
 // The running console: owns the main window and the switch link and wires the subsystems together
@@ -50,6 +51,7 @@ private:
     void prepareLineMonitor();
     void createLink();
     void openLink();
+    void plugParameterTables();
     void showTicketStoreWarning(const QString& warning);
     void clearTicketStoreWarning();
 
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<MessageDispatcher> dispatcher_;
     std::unique_ptr<PacedSender> pacedSender_;
     std::unique_ptr<frmSignalMonitor> signalMonitor_;
+    std::unique_ptr<ParameterTables> parameterTables_;
     QString readyPaneText_; // what the ready pane said before a ticket store warning
 };
 
