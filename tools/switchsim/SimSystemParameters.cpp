@@ -5,7 +5,7 @@
 #include "params/SysParaCodec.h"
 #include "params/SysParaTable.h"
 
-#include <algorithm>
+#include <QHash>
 #include <memory>
 
 namespace pabx::sim {
@@ -17,45 +17,31 @@ const QString GroupPrefix = QStringLiteral("CC16");
 constexpr int Groups = 8;
 
 // A switch fresh from the factory, as a new installation expects it: 256 extension ports,
-// 128 accounts, 16 trunks, four-digit numbers, the hash key as the feature code.
-// Values are kept in the form of their setting; parameters without one in the form of their field.
+// 128 accounts, 16 trunks, four-digit numbers, operator 8000 on port 0. Values are kept in the
+// form of their setting; parameters without one in the form of their field.
 QString factoryValue(const SysParaDef& def) {
-    switch (def.csIndex) {
-    case 0:
-        return QStringLiteral("120815"); // firmware V12.0815
-    case 1:
-        return QStringLiteral("0100");
-    case 2:
-        return QStringLiteral("0080");
-    case 3:
-        return QStringLiteral("0010");
-    case 5:
-        return QStringLiteral("04");
-    case 6:
-        return QStringLiteral("FC");
-    case 8:
-        return QStringLiteral("00");
-    case 44:
-        return QStringLiteral("FF");
-    default:
-        break;
-    }
+    static const QHash<int, QString> values = {
+        {0, "120815"}, {1, "0100"},    {2, "0080"},    {3, "0010"},    {4, "01"},  {5, "04"},  {6, "FC"},
+        {7, "F0"},     {8, "00"},      {11, "0A"},     {12, "05"},     {13, "1E"}, {14, "1E"}, {15, "14"},
+        {18, "03"},    {19, "0F"},     {22, "05"},     {23, "2D"},     {25, "03"}, {26, "08"}, {28, "0A"},
+        {31, "0000"},  {41, "01"},     {46, "06"},     {47, "03"},     {48, "04"}, {49, "3C"}, {50, "0A"},
+        {51, "08"},    {52, "01"},     {53, "01"},     {54, "01"},     {55, "01"}, {56, "01"}, {57, "01"},
+        {58, "01"},    {59, "01"},     {60, "01"},     {61, "01"},     {62, "01"}, {64, "01"}, {66, "01"},
+        {67, "01"},    {69, "FFFFF9"}, {70, "FFFFC8"}, {71, "FFFFC9"},
+    };
+    if (const auto found = values.constFind(def.csIndex); found != values.constEnd())
+        return *found;
     switch (def.kind == SysKind::None ? def.groupKind : def.kind) {
-    case SysKind::Flag:
-        return QStringLiteral("00");
-    case SysKind::D2:
-        return QStringLiteral("FF");
     case SysKind::D6:
         return QStringLiteral("FFFFFF");
-    case SysKind::P2:
-        return QStringLiteral("00");
     case SysKind::P4:
         return QStringLiteral("FFFF");
-    case SysKind::N2:
     case SysKind::B2:
-        return Hex2(std::max(def.low, 1));
-    default:
+        return QStringLiteral("FF");
+    case SysKind::None:
         return {};
+    default:
+        return QStringLiteral("00");
     }
 }
 
