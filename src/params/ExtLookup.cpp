@@ -50,4 +50,14 @@ bool SetGradeByNumber(const QString& number, const QString& grade, const Confirm
     return true;
 }
 
+QString NumberToPortCommand(const QString& line, const QSqlDatabase& db) {
+    static const QStringList byNumber = {QStringLiteral("03"), QStringLiteral("18"), QStringLiteral("28")};
+    if (!line.startsWith(QLatin1String("CC22")) || !byNumber.contains(line.mid(4, 2)) || line.size() < 14)
+        return {};
+    const int port = LookupExtPort(StripFill(line.mid(6, 8)), BlankPort::Wire, db);
+    if (port < 0)
+        return {};
+    return line.left(6) + Hex4(port) + line.mid(14);
+}
+
 } // namespace pabx

@@ -29,4 +29,10 @@ int LookupExtPort(const QString& number, int blankResult, const QSqlDatabase& db
 bool SetGradeByNumber(const QString& number, const QString& grade, const ConfirmedSend& send,
                       const QSqlDatabase& db = switchDb());
 
+// A command from the ticket-forwarding peer that names an extension by number ("CC22" + item 03,
+// 18 or 28 + the number right-filled with F to 8 + the value) rewritten to name its port
+// ("CC22" + item + Hex4(port) + the value); a number filled with F only names port FFFF. Empty
+// for any other line and for a number the lookup does not resolve (after its message).
+QString NumberToPortCommand(const QString& line, const QSqlDatabase& db = switchDb());
+
 } // namespace pabx
