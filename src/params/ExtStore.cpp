@@ -44,9 +44,8 @@ QList<QStringList> extRows(const QSqlDatabase& db, const QStringList& fields, in
     QList<QStringList> rows;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT CsIndex, %1 FROM InsideExt WHERE CsIndex >= ? AND CsIndex <= ? "
-                                 "ORDER BY CsIndex")
-                      .arg(fields.join(", ")));
+    query.prepare(QStringLiteral("SELECT %1 FROM InsideExt WHERE CsIndex >= ? AND CsIndex <= ? ORDER BY CsIndex")
+                      .arg((QStringList{QStringLiteral("CsIndex")} + fields).join(", ")));
     query.addBindValue(first);
     query.addBindValue(last);
     if (!query.exec())

@@ -49,6 +49,7 @@ inline const QString WakeNotDigits = QStringLiteral("叫醒时间和叫醒次数
 inline const QString WakeHourRange = QStringLiteral("叫醒时间的小时只能在0到23之间！");
 inline const QString WakeMinuteRange = QStringLiteral("叫醒时间的分钟只能在0到59之间！");
 inline const QString WakeCountRange = QStringLiteral("叫醒次数只能在0到255之间！");
+inline const QString WakeTimeFormat = QStringLiteral("叫醒时间必须是4位数字（2位小时和2位分钟）！");
 
 // Tool bar of the view.
 inline const QString BatchButton = QStringLiteral("批量处理");

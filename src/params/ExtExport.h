@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The CSV export of the extension view: the header line, then every row's displayed texts each
+// followed by a comma, lines ending in CR LF, in the Chinese ANSI code page (GBK).
+namespace pabx {
+
+enum class ExportResult { Written, Locked, Failed };
+
+// The proposed file name: "导出用户参数" + month-day-year.
+QString extExportFileName(const QDate& date);
+// The file's bytes.
+QByteArray extCsv(const QList<QStringList>& rows);
+// Creates (or replaces) the file. Locked when an existing file cannot be opened for writing
+// (another program holds it).
+ExportResult writeExtCsv(const QString& path, const QList<QStringList>& rows);
+
+} // namespace pabx
