@@ -107,6 +107,14 @@ void FlexGrid::appendRow(const QStringList& texts) {
         setText(row, c, texts.value(c));
 }
 
+void FlexGrid::appendRows(const QList<QStringList>& rows) {
+    const int first = this->rows();
+    setRowCount(rowCount() + int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < cols(); ++c)
+            setText(first + r, c, rows[r].value(c));
+}
+
 void FlexGrid::removeGridRow(int row) {
     if (row >= 1 && row < rows())
         removeRow(row - 1);

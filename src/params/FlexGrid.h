@@ -37,6 +37,8 @@ public:
     QString text(int row, int col) const;
     void setText(int row, int col, const QString& text);
     void appendRow(const QStringList& texts);
+    // Many rows at once (a whole table): the grid grows once, not row by row.
+    void appendRows(const QList<QStringList>& rows);
     void removeGridRow(int row);
     QColor cellBackground(int row, int col) const;
     void setCellBackground(int row, int col, const QColor& colour);

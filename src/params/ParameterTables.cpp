@@ -1,10 +1,14 @@
 #include "params/ParameterTables.h"
 
 #include "core/AppState.h"
+#include "link/CommandSink.h"
 #include "link/PacedSending.h"
 #include "params/DestView.h"
 #include "params/ExtDirectory.h"
 #include "params/ExtLookup.h"
+#include "params/ExtView.h"
+#include "params/ExtWindows.h"
+#include "params/ExtensionParameters.h"
 #include "params/ParameterPanel.h"
 #include "params/SysParaView.h"
 
@@ -35,14 +39,36 @@ void PacedUpload::HideProgress() {
     sender_.HideProgress();
 }
 
+void PacedBatchLink::SendCommand(const QString& line) {
+    sink_.SendCommand(line);
+}
+bool PacedBatchLink::SendAndConfirm(const QString& line) {
+    return sender_.SendAndConfirm(line);
+}
+void PacedBatchLink::ShowProgress(int maximum) {
+    sender_.ShowProgress(maximum);
+}
+void PacedBatchLink::HideProgress() {
+    sender_.HideProgress();
+}
+bool PacedBatchLink::TransferCancelled() const {
+    return sender_.TransferCancelled();
+}
+
 ParameterTables::ParameterTables(const Links& links)
-    : pacing_(links.pacedSender),
+    : pacing_(links.pacedSender), batchLink_(links.sink, links.pacedSender),
       systemParameters_(std::make_unique<SystemParameters>(links.sink, directoryPorts())),
+      extensions_(std::make_unique<ExtensionParameters>(extDirectory(), switchDb())),
+      extWindows_(std::make_unique<ExtWindows>(
+          ExtWindows::Links{*extensions_, links.sink, directoryPorts(), links.monitorOpen, {}})),
       panel_(new ParameterPanel()) {
     systemParameters_->registerHandlers(links.handlers);
+    extensions_->registerHandlers(links.handlers);
+    extWindows_->setParent(panel_);
     panel_->setMonitorRecording(links.monitorRecording);
     panel_->addView(std::make_unique<SysParaView>(*panel_, *systemParameters_, links.sink, pacing_,
                                                   links.syncSwitchTime));
+    panel_->addView(std::make_unique<ExtView>(*panel_, *extensions_, links.sink, batchLink_, *extWindows_));
     panel_->addView(std::make_unique<DestView>(*panel_));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "params/BatchLink.h"
 #include "params/ExtensionPorts.h"
 #include "params/SystemParameters.h"
 
@@ -11,6 +12,8 @@
 namespace pabx {
 
 class CommandSink;
+class ExtWindows;
+class ExtensionParameters;
 class MessageHandlers;
 class PacedSender;
 class ParameterPanel;
@@ -31,6 +34,21 @@ private:
     PacedSender& sender_;
 };
 
+// Batches over the switch tables through the link: plain sends queued, confirmed sends paced.
+class PacedBatchLink final : public BatchLink {
+public:
+    PacedBatchLink(CommandSink& sink, PacedSender& sender) : sink_(sink), sender_(sender) {}
+    void SendCommand(const QString& line) override;
+    bool SendAndConfirm(const QString& line) override;
+    void ShowProgress(int maximum) override;
+    void HideProgress() override;
+    bool TransferCancelled() const override;
+
+private:
+    CommandSink& sink_;
+    PacedSender& sender_;
+};
+
 // The switch tables the operator edits: the parameter panel with every table view plugged in,
 // and the reply handlers of their tables registered with the dispatcher. The console hands the
 // panel to the main window and builds a view through showView; the panel goes with this object.
@@ -42,6 +60,7 @@ public:
         PacedSender& pacedSender;
         std::function<void()> syncSwitchTime;
         std::function<bool()> monitorRecording;
+        std::function<bool()> monitorOpen;
     };
 
     explicit ParameterTables(const Links& links);
@@ -52,10 +71,14 @@ public:
     // The codes of the views the panel can show.
     QList<int> viewCodes() const;
     SystemParameters& systemParameters() { return *systemParameters_; }
+    ExtensionParameters& extensions() { return *extensions_; }
 
 private:
     PacedUpload pacing_;
+    PacedBatchLink batchLink_;
     std::unique_ptr<SystemParameters> systemParameters_;
+    std::unique_ptr<ExtensionParameters> extensions_;
+    std::unique_ptr<ExtWindows> extWindows_;
     QPointer<ParameterPanel> panel_;
 };
 

@@ -1,0 +1,53 @@
+#include "params/frmLimitTime.h"
+
+#include "link/CommandSink.h"
+#include "params/ExtItems.h"
+#include "params/ExtRules.h"
+#include "params/ExtTexts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pabx {
+
+frmLimitTime::frmLimitTime(int port, int callClass, CommandSink& sink, bool stayOnTop, QWidget* parent)
+    : QDialog(parent, Qt::Tool | (stayOnTop ? Qt::WindowStaysOnTopHint : Qt::WindowFlags())), port_(port),
+      callClass_(callClass), sink_(sink) {
+    setObjectName(QStringLiteral("frmLimitTime"));
+    setWindowTitle(callClassNames().value(callClass) + ExtText::LimitTimeTitleSuffix);
+    setModal(true);
+    txtLimitTime = new QLineEdit(QStringLiteral("0"));
+    txtLimitTime->selectAll();
+    auto* field = new QHBoxLayout();
+    field->addWidget(new QLabel(ExtText::LimitTimeLabel));
+    field->addWidget(txtLimitTime);
+    auto* note = new QLabel(ExtText::LimitTimeNote);
+    note->setWordWrap(true);
+    auto* ok = new QPushButton(ExtText::NumberingConfirm);
+    auto* cancel = new QPushButton(ExtText::Cancel);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &frmLimitTime::confirm);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(field);
+    layout->addWidget(note);
+    layout->addLayout(buttons);
+    setFixedWidth(sizeHint().width());
+}
+
+void frmLimitTime::confirm() {
+    const std::optional<QString> line = limitTimeLine(port_, callClass_, txtLimitTime->text());
+    if (!line)
+        return;
+    sink_.SendCommand(*line);
+    accept();
+}
+
+} // namespace pabx
