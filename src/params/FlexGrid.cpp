@@ -21,6 +21,11 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // Columns as narrow as the views ask for (a switch column is 350 twips).
+    horizontalHeader()->setMinimumSectionSize(0);
+    // Tab leaves the grid instead of walking its cells: the cursor stays where the edit cycle put
+    // it when the floating editor hides and hands the focus back.
+    setTabKeyNavigation(false);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::scrolled);

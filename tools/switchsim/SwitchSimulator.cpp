@@ -1,5 +1,6 @@
 #include "SwitchSimulator.h"
 
+#include "SimExtensions.h"
 #include "SimSystemParameters.h"
 #include "core/Clock.h"
 #include "link/Codecs.h"
@@ -132,6 +133,7 @@ void installReplyTables(SwitchSimulator& simulator) {
     simulator.setReplyRule(QStringLiteral("CC0909"),
                            [](const QString&) { return QStringList{QStringLiteral("CC0909")}; });
     installSystemParameters(simulator);
+    installExtensions(simulator);
 }
 
 } // namespace pabx::sim
