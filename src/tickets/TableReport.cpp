@@ -28,8 +28,13 @@ int points(const QPaintDevice& device, double value) {
     return qRound(value * device.logicalDpiY() / 72.0);
 }
 
+// Droid Sans Fallback first: its Chinese characters come out of a PDF as the characters they
+// are (the Noto CJK fonts share glyphs with the radical blocks, so some characters of a saved
+// report would read back as radicals), then the usual Chinese sans-serif fonts.
 QFont reportFont(double pointSize, bool bold) {
-    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    QFont font;
+    font.setFamilies({QStringLiteral("Droid Sans Fallback"), QStringLiteral("Noto Sans CJK SC"),
+                      QStringLiteral("Microsoft YaHei"), QStringLiteral("SimSun")});
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
