@@ -42,3 +42,5 @@ private:
 };
 
 } // namespace pabx
+
+Q_DECLARE_METATYPE(pabx::StoredTicket)
