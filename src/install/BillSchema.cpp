@@ -1,0 +1,32 @@
+#include "install/Schema.h"
+
+namespace pabx::install {
+
+namespace {
+
+const QStringList BillTables = {
+    QStringLiteral(
+        "CREATE TABLE Bill (ID INTEGER PRIMARY KEY AUTOINCREMENT, Caller TEXT, Acc TEXT, Recver TEXT, "
+        "Dest TEXT, TShCls INTEGER, StartTime TEXT, TimeLen INTEGER, Feeratio REAL, Total REAL, "
+        "Inf TEXT, Paid INTEGER NOT NULL DEFAULT 0)"),
+    QStringLiteral("CREATE TABLE BillRejected (ID INTEGER PRIMARY KEY AUTOINCREMENT, RawLine TEXT NOT NULL, "
+                   "ReceivedTime TEXT NOT NULL)"),
+    QStringLiteral("CREATE TABLE Print (主叫 TEXT CHECK (length(主叫) <= 8), 话单条数 INTEGER, "
+                   "合计时长 TEXT CHECK (length(合计时长) <= 8), 合计金额 REAL)"),
+    QStringLiteral("CREATE INDEX idxCaller ON Print (主叫)"),
+};
+
+const QStringList BillIndexes = {
+    QStringLiteral("CREATE INDEX idxBillStartTime ON Bill (StartTime)"),
+    QStringLiteral("CREATE INDEX idxBillCaller ON Bill (Caller, StartTime)"),
+    QStringLiteral("CREATE INDEX idxBillRecver ON Bill (Recver, StartTime)"),
+};
+
+} // namespace
+
+const QStringList& billSchema() {
+    static const QStringList statements = BillTables + BillIndexes;
+    return statements;
+}
+
+} // namespace pabx::install
