@@ -17,6 +17,13 @@ namespace {
 
 const QString ReportConnectionName = QStringLiteral("billReport");
 
+// The scratch table of the totals report, as an installation has it: the calling number and the
+// duration text keep the eight characters the report was laid out for.
+const QString CreatePrintTable =
+    QStringLiteral("CREATE TABLE IF NOT EXISTS Print (主叫 TEXT CHECK (length(主叫) <= 8), 话单条数 INTEGER, "
+                   "合计时长 TEXT CHECK (length(合计时长) <= 8), 合计金额 REAL)");
+const QString CreatePrintIndex = QStringLiteral("CREATE INDEX IF NOT EXISTS idxCaller ON Print (主叫)");
+
 ReportError errorOf(const QSqlError& error) {
     return {error.databaseText().isEmpty() ? error.text() : error.databaseText(), error.nativeErrorCode()};
 }
@@ -66,11 +73,9 @@ QSqlDatabase ReportConnection::database() const {
 std::optional<ReportError> fillPrintTable(const QSqlDatabase& billDb, const QSqlDatabase& reportDb,
                                           const SqlCondition& condition) {
     QSqlQuery query(billDb);
-    if (auto error =
-            execute(query, QStringLiteral("CREATE TABLE IF NOT EXISTS Print (主叫 TEXT, 话单条数 INTEGER, "
-                                          "合计时长 TEXT, 合计金额 REAL)")))
+    if (auto error = execute(query, CreatePrintTable))
         return error;
-    if (auto error = execute(query, QStringLiteral("CREATE INDEX IF NOT EXISTS idxCaller ON Print (主叫)")))
+    if (auto error = execute(query, CreatePrintIndex))
         return error;
 
     QSqlError readError;

@@ -1,8 +1,8 @@
-#include <QtTest>
-
 #include "TicketLineBuilder.h"
 #include "tickets/LiveTicketGrid.h"
 #include "tickets/LiveTicketModel.h"
+
+#include <QtTest>
 
 using namespace pabx;
 
@@ -11,7 +11,8 @@ namespace {
 StoredTicket ticket(qint64 id) {
     StoredTicket stored;
     stored.id = id;
-    stored.ticket = *decodeTicketLine(test::ticketLine({.account = "0000", .called = "B010C", .charge = "0C05"}));
+    stored.ticket =
+        *decodeTicketLine(test::ticketLine({.account = "0000", .called = "B010C", .charge = "0C05"}));
     stored.destination = {QStringLiteral("北京"), 1};
     return stored;
 }
@@ -33,12 +34,13 @@ private slots:
         QStringList headers;
         for (int c = 0; c < model.columnCount(); ++c)
             headers.append(model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
-        QCOMPARE(headers, (QStringList{"流水号", "主叫", "帐号", "被叫", "被叫地址", "始话", "时长", "通话费", "服务费",
-                                       "合计", "费率"}));
+        QCOMPARE(headers, (QStringList{"流水号", "主叫", "帐号", "被叫", "被叫地址", "始话", "时长", "通话费",
+                                       "服务费", "合计", "费率"}));
         model.addTicket(ticket(7));
-        QCOMPARE(rowTexts(model, 0), (QStringList{"7", "8001", "1", "010", "北京", "2024-03-01 08:30:05", "00:01:30",
-                                                  "12.05", "0.00", "12.05", "0.50"}));
-        QCOMPARE(model.index(0, 3).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
+        QCOMPARE(rowTexts(model, 0), (QStringList{"7", "8001", "1", "010", "北京", "2024-03-01 08:30:05",
+                                                  "00:01:30", "12.05", "0.00", "12.05", "0.50"}));
+        QCOMPARE(model.index(0, 3).data(Qt::TextAlignmentRole).toInt(),
+                 int(Qt::AlignLeft | Qt::AlignVCenter));
         QCOMPARE(model.index(0, 0).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
     }
 

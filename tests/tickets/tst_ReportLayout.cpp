@@ -1,12 +1,12 @@
-#include <QPdfWriter>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QtTest>
-
 #include "tickets/ReportFormat.h"
 #include "tickets/TableReport.h"
 #include "tickets/TicketFilter.h"
 #include "tickets/TicketTexts.h"
+
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
 
 using namespace pabx;
 
@@ -27,7 +27,8 @@ QStringList pdfPages(const QString& path) {
 TableReport sampleReport(int rows) {
     TableReport report;
     report.title = TicketText::TicketReportTitle;
-    report.columns = {{QStringLiteral("流水号"), 1, Qt::AlignCenter}, {QStringLiteral("主叫号码"), 1, Qt::AlignCenter},
+    report.columns = {{QStringLiteral("流水号"), 1, Qt::AlignCenter},
+                      {QStringLiteral("主叫号码"), 1, Qt::AlignCenter},
                       {QStringLiteral("话费"), 1, Qt::AlignRight}};
     report.timeLimit = TicketText::NoTimeLimit;
     report.printDate = PrintDateText(QDate(2024, 3, 5));
@@ -65,7 +66,8 @@ private slots:
         filter.startTime = QTime(8, 0, 0);
         filter.endDate = QDate(2024, 3, 31);
         filter.endTime = QTime(18, 0, 0);
-        QCOMPARE(TimeLimitText(filter), QStringLiteral("查询时段:2024/03/01 08:00:00 -> 2024/03/31 18:00:00"));
+        QCOMPARE(TimeLimitText(filter),
+                 QStringLiteral("查询时段:2024/03/01 08:00:00 -> 2024/03/31 18:00:00"));
         QCOMPARE(PrintDateText(QDate(2024, 3, 5)), QStringLiteral("打印日期:03-05-2024"));
     }
 
@@ -87,10 +89,11 @@ private slots:
         QString rows;
         for (int p = 0; p < pages.size(); ++p) {
             const QString& page = pages[p];
-            for (const QString& text : {report.title, QStringLiteral("流水号"), QStringLiteral("主叫号码"),
-                                        QStringLiteral("话费"), report.timeLimit, report.printDate,
-                                        pageNumberText(int(pages.size()), p + 1)})
-                QVERIFY2(page.contains(text), qPrintable(QStringLiteral("page %1 lacks %2").arg(p + 1).arg(text)));
+            for (const QString& text :
+                 {report.title, QStringLiteral("流水号"), QStringLiteral("主叫号码"), QStringLiteral("话费"),
+                  report.timeLimit, report.printDate, pageNumberText(int(pages.size()), p + 1)})
+                QVERIFY2(page.contains(text),
+                         qPrintable(QStringLiteral("page %1 lacks %2").arg(p + 1).arg(text)));
             rows += page;
         }
         int at = 0;

@@ -1,7 +1,7 @@
-#include <QtTest>
-
 #include "TicketLineBuilder.h"
 #include "tickets/TicketLine.h"
+
+#include <QtTest>
 
 using namespace pabx;
 using test::TicketFields;
@@ -24,27 +24,58 @@ private slots:
         QTest::addColumn<QString>("rate");
 
         const QDateTime start(QDate(2024, 3, 1), QTime(8, 30, 5));
-        QTest::newRow("plain ticket") << ticketLine({}) << "8001" << "" << "01065529988" << "01065529988" << start
-                                      << 90 << "12.05" << "0.50";
-        QTest::newRow("caller fill stripped") << ticketLine({.caller = "8001FFFF"}) << "8001" << "" << "01065529988"
-                                              << "01065529988" << start << 90 << "12.05" << "0.50";
-        QTest::newRow("account 0000 is 1") << ticketLine({.account = "0000"}) << "8001" << "1" << "01065529988"
-                                           << "01065529988" << start << 90 << "12.05" << "0.50";
-        QTest::newRow("account 0063 is 100") << ticketLine({.account = "0063"}) << "8001" << "100" << "01065529988"
-                                             << "01065529988" << start << 90 << "12.05" << "0.50";
-        QTest::newRow("star and hash keys") << ticketLine({.called = "B12C"}) << "8001" << "" << "B12C" << "12" << start
-                                            << 90 << "12.05" << "0.50";
-        QTest::newRow("all-F called number") << ticketLine({.called = ""}) << "8001" << "" << " " << " " << start << 90
-                                             << "12.05" << "0.50";
-        QTest::newRow("duration 010203") << ticketLine({.duration = "010203"}) << "8001" << "" << "01065529988"
-                                         << "01065529988" << start << 3723 << "12.05" << "0.50";
-        QTest::newRow("duration FFFFFF") << ticketLine({.duration = "FFFFFF"}) << "8001" << "" << "01065529988"
-                                         << "01065529988" << start << 255 * 3600 + 255 * 60 + 255 << "12.05" << "0.50";
+        QTest::newRow("plain ticket") << ticketLine({}) << "8001"
+                                      << ""
+                                      << "01065529988"
+                                      << "01065529988" << start << 90 << "12.05"
+                                      << "0.50";
+        QTest::newRow("caller fill stripped") << ticketLine({.caller = "8001FFFF"}) << "8001"
+                                              << ""
+                                              << "01065529988"
+                                              << "01065529988" << start << 90 << "12.05"
+                                              << "0.50";
+        QTest::newRow("account 0000 is 1") << ticketLine({.account = "0000"}) << "8001"
+                                           << "1"
+                                           << "01065529988"
+                                           << "01065529988" << start << 90 << "12.05"
+                                           << "0.50";
+        QTest::newRow("account 0063 is 100") << ticketLine({.account = "0063"}) << "8001"
+                                             << "100"
+                                             << "01065529988"
+                                             << "01065529988" << start << 90 << "12.05"
+                                             << "0.50";
+        QTest::newRow("star and hash keys") << ticketLine({.called = "B12C"}) << "8001"
+                                            << ""
+                                            << "B12C"
+                                            << "12" << start << 90 << "12.05"
+                                            << "0.50";
+        QTest::newRow("all-F called number") << ticketLine({.called = ""}) << "8001"
+                                             << ""
+                                             << " "
+                                             << " " << start << 90 << "12.05"
+                                             << "0.50";
+        QTest::newRow("duration 010203") << ticketLine({.duration = "010203"}) << "8001"
+                                         << ""
+                                         << "01065529988"
+                                         << "01065529988" << start << 3723 << "12.05"
+                                         << "0.50";
+        QTest::newRow("duration FFFFFF") << ticketLine({.duration = "FFFFFF"}) << "8001"
+                                         << ""
+                                         << "01065529988"
+                                         << "01065529988" << start << 255 * 3600 + 255 * 60 + 255 << "12.05"
+                                         << "0.50";
         QTest::newRow("leap day, end of century")
-            << ticketLine({.date = "960229", .time = "235959"}) << "8001" << "" << "01065529988" << "01065529988"
-            << QDateTime(QDate(2096, 2, 29), QTime(23, 59, 59)) << 90 << "12.05" << "0.50";
-        QTest::newRow("longer line keeps its fields") << ticketLine({}) + "00" << "8001" << "" << "01065529988"
-                                                      << "01065529988" << start << 90 << "12.05" << "0.50";
+            << ticketLine({.date = "960229", .time = "235959"}) << "8001"
+            << ""
+            << "01065529988"
+            << "01065529988" << QDateTime(QDate(2096, 2, 29), QTime(23, 59, 59)) << 90 << "12.05"
+            << "0.50";
+        QTest::newRow("longer line keeps its fields") << ticketLine({}) + "00"
+                                                      << "8001"
+                                                      << ""
+                                                      << "01065529988"
+                                                      << "01065529988" << start << 90 << "12.05"
+                                                      << "0.50";
     }
     void decodesEveryField() {
         QFETCH(QString, line);
@@ -83,10 +114,14 @@ private slots:
     void removesStarAndHashKeys_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("both keys") << "B12C" << "12";
-        QTest::newRow("only keys") << "BC" << " ";
-        QTest::newRow("lower case kept") << "b1c" << "b1c";
-        QTest::newRow("digits unchanged") << "0105" << "0105";
+        QTest::newRow("both keys") << "B12C"
+                                   << "12";
+        QTest::newRow("only keys") << "BC"
+                                   << " ";
+        QTest::newRow("lower case kept") << "b1c"
+                                         << "b1c";
+        QTest::newRow("digits unchanged") << "0105"
+                                          << "0105";
     }
     void removesStarAndHashKeys() {
         QFETCH(QString, text);

@@ -1,19 +1,3 @@
-#include <QCheckBox>
-#include <QDateEdit>
-#include <QLabel>
-#include <QLineEdit>
-#include <QProcess>
-#include <QPdfWriter>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSqlQuery>
-#include <QTabWidget>
-#include <QTableView>
-#include <QTableWidget>
-#include <QTimeEdit>
-#include <QToolTip>
-#include <QtTest>
-
 #include "BillRows.h"
 #include "core/AppState.h"
 #include "core/Databases.h"
@@ -30,6 +14,22 @@
 #include "tickets/TicketResultModel.h"
 #include "tickets/TicketTexts.h"
 
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimeEdit>
+#include <QToolTip>
+#include <QtTest>
+
 using namespace pabx;
 using test::addBillRow;
 using test::BillRow;
@@ -43,15 +43,32 @@ struct ShownReport {
 
 // Three unsettled tickets of 8001 and one of 8002 on 10 March, one settled ticket of 8001.
 void addSampleTickets() {
-    addBillRow(billDb(), BillRow{.caller = "8001", .recver = "01065529988", .startTime = "2024-03-10 09:00:00",
-                                 .ticketClass = 1, .timeLen = 3600, .total = 12.05});
-    addBillRow(billDb(), BillRow{.caller = "8001", .recver = "13912345678", .startTime = "2024-03-10 10:00:00",
-                                 .ticketClass = 3, .timeLen = 65, .total = 1.1});
-    addBillRow(billDb(), BillRow{.caller = "8001", .recver = "88889999", .startTime = "2024-03-10 11:00:00",
-                                 .ticketClass = 5, .timeLen = 5, .total = 0.1});
-    addBillRow(billDb(), BillRow{.caller = "8002", .recver = "0085212345678", .startTime = "2024-03-10 12:00:00",
-                                 .ticketClass = 0, .timeLen = 600, .total = 23.0});
-    addBillRow(billDb(), BillRow{.caller = "8001", .startTime = "2024-03-09 12:00:00", .total = 5.0, .paid = true});
+    addBillRow(billDb(), BillRow{.caller = "8001",
+                                 .recver = "01065529988",
+                                 .startTime = "2024-03-10 09:00:00",
+                                 .ticketClass = 1,
+                                 .timeLen = 3600,
+                                 .total = 12.05});
+    addBillRow(billDb(), BillRow{.caller = "8001",
+                                 .recver = "13912345678",
+                                 .startTime = "2024-03-10 10:00:00",
+                                 .ticketClass = 3,
+                                 .timeLen = 65,
+                                 .total = 1.1});
+    addBillRow(billDb(), BillRow{.caller = "8001",
+                                 .recver = "88889999",
+                                 .startTime = "2024-03-10 11:00:00",
+                                 .ticketClass = 5,
+                                 .timeLen = 5,
+                                 .total = 0.1});
+    addBillRow(billDb(), BillRow{.caller = "8002",
+                                 .recver = "0085212345678",
+                                 .startTime = "2024-03-10 12:00:00",
+                                 .ticketClass = 0,
+                                 .timeLen = 600,
+                                 .total = 23.0});
+    addBillRow(billDb(),
+               BillRow{.caller = "8001", .startTime = "2024-03-09 12:00:00", .total = 5.0, .paid = true});
 }
 
 QStringList gridRow(const QTableWidget* grid, int row) {
@@ -61,7 +78,9 @@ QStringList gridRow(const QTableWidget* grid, int row) {
     return cells;
 }
 
-QString csvText(const QString& path) { return fromGbk(test::readFile(path)); }
+QString csvText(const QString& path) {
+    return fromGbk(test::readFile(path));
+}
 
 QStringList pdfText(const QString& path) {
     QProcess process;
@@ -174,13 +193,27 @@ private slots:
         QFETCH(int, control);
         TicketFilterControls* f = panel_->filterControls();
         switch (control) {
-        case 0: f->txtQueryValue->setText(QStringLiteral("8002")); break;
-        case 1: f->optCalled->setChecked(true); break;
-        case 2: f->chkTimeLimit->setChecked(true); break;
-        case 3: f->dtpEndDate->setDate(QDate(2024, 3, 31)); break;
-        case 4: f->dtpStartTime->setTime(QTime(8, 0)); break;
-        case 5: f->chkTicketType[7]->setChecked(false); break;
-        case 6: f->optAllFeetab->setChecked(true); break;
+        case 0:
+            f->txtQueryValue->setText(QStringLiteral("8002"));
+            break;
+        case 1:
+            f->optCalled->setChecked(true);
+            break;
+        case 2:
+            f->chkTimeLimit->setChecked(true);
+            break;
+        case 3:
+            f->dtpEndDate->setDate(QDate(2024, 3, 31));
+            break;
+        case 4:
+            f->dtpStartTime->setTime(QTime(8, 0));
+            break;
+        case 5:
+            f->chkTicketType[7]->setChecked(false);
+            break;
+        case 6:
+            f->optAllFeetab->setChecked(true);
+            break;
         }
         QVERIFY(!appState().QueryCurrent);
         QVERIFY(!outputButtonsEnabled());
@@ -247,7 +280,8 @@ private slots:
         QCOMPARE(gridRow(classes, 0), (QStringList{"国际长途", "1", "00:10:00", "23.00", ""}));
         QCOMPARE(gridRow(classes, 4), (QStringList{"总计", "4", "01:11:10", "36.25", ""}));
         for (int c = 0; c < 5; ++c)
-            QCOMPARE(classes->item(4, c)->background().color(), QToolTip::palette().color(QPalette::ToolTipBase));
+            QCOMPARE(classes->item(4, c)->background().color(),
+                     QToolTip::palette().color(QPalette::ToolTipBase));
         QCOMPARE(classes->item(1, 1)->background().color(), QColor(221, 235, 247));
         QCOMPARE(s->msgSummary[1]->rowCount(), 0);
         QVERIFY(!s->summaryBusy());
@@ -277,7 +311,7 @@ private slots:
         QVERIFY(billDb().transaction());
         const int count = 3 * TicketResultModel::PageRows;
         for (int i = 0; i < count; ++i)
-            addBillRow(billDb(), BillRow{.recver = "00123", .destination = "北京", .total = 1.0});
+            addBillRow(billDb(), BillRow{.recver = "00123", .total = 1.0, .destination = "北京"});
         QVERIFY(billDb().commit());
         panel_->filterControls()->txtQueryValue->setText(QStringLiteral("8001"));
         panel_->queryTickets();
@@ -288,8 +322,10 @@ private slots:
         QCOMPARE(proposedNames_, QStringList{QStringLiteral("03-05-2024导出话单")});
         const QStringList lines = csvText(chosenFile_).split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), count + 2); // header, the tickets and nothing after the last CR LF
-        QCOMPARE(lines.first(), QStringLiteral("流水号,主叫,帐号,'被叫,被叫地址,类型,通话时间,时长,费率,话费,"));
-        QCOMPARE(lines[1], QStringLiteral("1,8001,,'00123,北京,国内长途,2024-03-10 12:00:00,00:01:00,0.50,1.00,"));
+        QCOMPARE(lines.first(),
+                 QStringLiteral("流水号,主叫,帐号,'被叫,被叫地址,类型,通话时间,时长,费率,话费,"));
+        QCOMPARE(lines[1],
+                 QStringLiteral("1,8001,,'00123,北京,国内长途,2024-03-10 12:00:00,00:01:00,0.50,1.00,"));
         QVERIFY(lines.last().isEmpty());
         QVERIFY(prompter_->messages.isEmpty());
     }
@@ -299,7 +335,8 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("empty.csv"));
         const SqlCondition nothing{QStringLiteral(" ( TShCls=? )"), {10}};
         QCOMPARE(exportTicketList(path, billDb(), nothing), ExportResult::Written);
-        QCOMPARE(test::readFile(path), toGbk(QStringLiteral("流水号,主叫,帐号,'被叫,被叫地址,类型,通话时间,时长,费率,话费,\r\n")));
+        QCOMPARE(test::readFile(path),
+                 toGbk(QStringLiteral("流水号,主叫,帐号,'被叫,被叫地址,类型,通话时间,时长,费率,话费,\r\n")));
     }
 
     void exportsTheCallerTotals() {
@@ -344,7 +381,8 @@ private slots:
         QCOMPARE(shown_[0].caption, QStringLiteral("话单打印"));
         const TableReport& report = shown_[0].report;
         QCOMPARE(report.rows.size(), 3);
-        QCOMPARE(report.rows[0], (QStringList{"1", "8001", "01065529988", "北京", "2024-03-10 09:00:00", "01:00:00", "￥12.05"}));
+        QCOMPARE(report.rows[0], (QStringList{"1", "8001", "01065529988", "北京", "2024-03-10 09:00:00",
+                                              "01:00:00", "￥12.05"}));
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tickets.pdf"));
@@ -354,9 +392,10 @@ private slots:
         }
         const QStringList pages = pdfText(path);
         QCOMPARE(pages.size(), 1);
-        for (const QString& text : {"详细话单表", "流水号", "主叫号码", "被叫号码", "被叫地名", "始话时间", "通话时长", "话费",
-                                    "查询时段:2024/03/01 00:00:00 -> 2024/03/31 23:59:59", "打印日期:03-05-2024",
-                                    "共1页 第1页", "13912345678", "2024-03-10 11:00:00", "￥1.10"})
+        for (const char* text :
+             {"详细话单表", "流水号", "主叫号码", "被叫号码", "被叫地名", "始话时间", "通话时长", "话费",
+              "查询时段:2024/03/01 00:00:00 -> 2024/03/31 23:59:59", "打印日期:03-05-2024", "共1页 第1页",
+              "13912345678", "2024-03-10 11:00:00", "￥1.10"})
             QVERIFY2(pages[0].contains(QString::fromUtf8(text)), text);
     }
 
@@ -371,8 +410,8 @@ private slots:
         QCOMPARE(shown_[0].caption, QStringLiteral("话单统计打印"));
         QCOMPARE(shown_[0].report.title, QStringLiteral("分机话费汇总表"));
         QCOMPARE(shown_[0].report.timeLimit, QStringLiteral("(不限时段）"));
-        QCOMPARE(shown_[0].report.rows,
-                 (QVector<QStringList>{{"8001", "3", "01:01:10", "￥13.25"}, {"8002", "1", "00:10:00", "￥23.00"}}));
+        QCOMPARE(shown_[0].report.rows, (QVector<QStringList>{{"8001", "3", "01:01:10", "￥13.25"},
+                                                              {"8002", "1", "00:10:00", "￥23.00"}}));
         QCOMPARE(test::countRows(billDb(), QStringLiteral("Print")), 2);
     }
 
@@ -382,7 +421,8 @@ private slots:
         panel_->queryTickets();
         panel_->printSummary();
         QCOMPARE(shown_.size(), 0);
-        QCOMPARE(prompter_->texts(), QStringList{QStringLiteral("错误描述：%1\n错误代码：3163").arg(TicketText::FieldTooSmall)});
+        QCOMPARE(prompter_->texts(),
+                 QStringList{QStringLiteral("错误描述：%1\n错误代码：3163").arg(TicketText::FieldTooSmall)});
         QCOMPARE(prompter_->messages.last().buttons, MsgButtons::Ok);
     }
 

@@ -1,8 +1,3 @@
-#include <QSqlQuery>
-#include <QtTest>
-
-#include <set>
-
 #include "BillRows.h"
 #include "core/Databases.h"
 #include "support/TempInstallation.h"
@@ -10,6 +5,10 @@
 #include "tickets/TicketResultModel.h"
 #include "tickets/TicketSql.h"
 #include "tickets/TicketStatistics.h"
+
+#include <QSqlQuery>
+#include <QtTest>
+#include <set>
 
 using namespace pabx;
 using test::addBillRow;
@@ -50,8 +49,9 @@ const std::initializer_list<int> AllClasses = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 QString literalCondition(const TicketFilter& f) {
     QString text;
     if (f.target != NumberTarget::NoLimit)
-        text = (f.target == NumberTarget::Calling ? QStringLiteral(" Caller='") : QStringLiteral(" Recver='")) + f.value +
-               QLatin1Char('\'');
+        text =
+            (f.target == NumberTarget::Calling ? QStringLiteral(" Caller='") : QStringLiteral(" Recver='")) +
+            f.value + QLatin1Char('\'');
     if (f.timeLimit) {
         text += text.isEmpty() ? QStringLiteral(" (StartTime >= #") : QStringLiteral(" AND (StartTime >= #");
         text += f.startDate.toString(QStringLiteral("yyyy/MM/dd")) + QLatin1Char(' ') +
@@ -62,7 +62,8 @@ QString literalCondition(const TicketFilter& f) {
     QString k;
     for (int i = 0; i < TicketClassCount; ++i) {
         if (f.classes[i])
-            k += (k.isEmpty() ? QStringLiteral("TShCls=") : QStringLiteral(" or TShCls=")) + QString::number(i);
+            k += (k.isEmpty() ? QStringLiteral("TShCls=") : QStringLiteral(" or TShCls=")) +
+                 QString::number(i);
     }
     if (!k.isEmpty())
         text += (text.isEmpty() ? QStringLiteral(" (") : QStringLiteral(" AND (")) + k + QLatin1Char(')');
@@ -73,9 +74,11 @@ QString literalCondition(const TicketFilter& f) {
     else if (f.settlement == Settlement::Unsettled)
         text += QStringLiteral(" AND (Paid=False)");
 
-    static const QRegularExpression jetDate(QStringLiteral("#(\\d{4})/(\\d{2})/(\\d{2}) (\\d{2}:\\d{2}:\\d{2})#"));
+    static const QRegularExpression jetDate(
+        QStringLiteral("#(\\d{4})/(\\d{2})/(\\d{2}) (\\d{2}:\\d{2}:\\d{2})#"));
     text.replace(jetDate, QStringLiteral("'\\1-\\2-\\3 \\4'"));
-    return text.replace(QStringLiteral("Paid=True"), QStringLiteral("Paid=1")).replace(QStringLiteral("Paid=False"), QStringLiteral("Paid=0"));
+    return text.replace(QStringLiteral("Paid=True"), QStringLiteral("Paid=1"))
+        .replace(QStringLiteral("Paid=False"), QStringLiteral("Paid=0"));
 }
 
 Ids idsOf(QSqlQuery& query) {
@@ -87,7 +90,8 @@ Ids idsOf(QSqlQuery& query) {
 
 Ids selectBound(const SqlCondition& condition) {
     QSqlQuery query(billDb());
-    if (!prepareWithCondition(query, QStringLiteral("SELECT ID FROM Bill WHERE") + condition.text, condition.values) ||
+    if (!prepareWithCondition(query, QStringLiteral("SELECT ID FROM Bill WHERE") + condition.text,
+                              condition.values) ||
         !query.exec())
         return {-1};
     return idsOf(query);
@@ -112,8 +116,12 @@ void addTicketMix() {
                 for (int ticketClass : {0, 5, 9})
                     for (bool paid : {false, true}) {
                         total += 1.01;
-                        QVERIFY(addBillRow(billDb(), BillRow{.caller = caller, .recver = recver, .startTime = start,
-                                                             .ticketClass = ticketClass, .total = total, .paid = paid}));
+                        QVERIFY(addBillRow(billDb(), BillRow{.caller = caller,
+                                                             .recver = recver,
+                                                             .startTime = start,
+                                                             .ticketClass = ticketClass,
+                                                             .total = total,
+                                                             .paid = paid}));
                     }
 }
 
@@ -134,22 +142,24 @@ private slots:
         QTest::addColumn<QVariantList>("values");
         QTest::newRow("the usual month of one extension")
             << withRange(filterOf(NumberTarget::Calling, "8001", Settlement::Unsettled, {0, 5}),
-                         QDateTime(QDate(2024, 3, 1), QTime(8, 0)), QDateTime(QDate(2024, 3, 31), QTime(18, 0)))
+                         QDateTime(QDate(2024, 3, 1), QTime(8, 0)),
+                         QDateTime(QDate(2024, 3, 31), QTime(18, 0)))
             << " Caller=? AND (StartTime >= ? AND StartTime <= ?) AND (TShCls=? or TShCls=?) AND (Paid=0)"
             << QVariantList{"8001", "2024-03-01 08:00:00", "2024-03-31 18:00:00", 0, 5};
-        QTest::newRow("everything")
-            << filterOf(NumberTarget::NoLimit, "8000", Settlement::All, AllClasses)
-            << " (TShCls=? or TShCls=? or TShCls=? or TShCls=? or TShCls=? or TShCls=? or TShCls=? or TShCls=? or "
-               "TShCls=? or TShCls=?)"
-            << QVariantList{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        QTest::newRow("everything") << filterOf(NumberTarget::NoLimit, "8000", Settlement::All, AllClasses)
+                                    << " (TShCls=? or TShCls=? or TShCls=? or TShCls=? or TShCls=? or "
+                                       "TShCls=? or TShCls=? or TShCls=? or "
+                                       "TShCls=? or TShCls=?)"
+                                    << QVariantList{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
         QTest::newRow("no class ticked") << filterOf(NumberTarget::NoLimit, "8000", Settlement::All, {})
                                          << " ( TShCls=? )" << QVariantList{10};
         QTest::newRow("called number, settled")
-            << filterOf(NumberTarget::Called, "O'Neil", Settlement::Settled, {9}) << " Recver=? AND (TShCls=?) AND (Paid=1)"
-            << QVariantList{"O'Neil", 9};
+            << filterOf(NumberTarget::Called, "O'Neil", Settlement::Settled, {9})
+            << " Recver=? AND (TShCls=?) AND (Paid=1)" << QVariantList{"O'Neil", 9};
         QTest::newRow("time range first")
             << withRange(filterOf(NumberTarget::NoLimit, "", Settlement::All, {3}),
-                         QDateTime(QDate(2024, 3, 1), QTime(0, 0)), QDateTime(QDate(2024, 3, 1), QTime(23, 59, 59)))
+                         QDateTime(QDate(2024, 3, 1), QTime(0, 0)),
+                         QDateTime(QDate(2024, 3, 1), QTime(23, 59, 59)))
             << " (StartTime >= ? AND StartTime <= ?) AND (TShCls=?)"
             << QVariantList{"2024-03-01 00:00:00", "2024-03-01 23:59:59", 3};
     }
@@ -166,21 +176,24 @@ private slots:
         const QDateTime start(QDate(2024, 3, 1), QTime(8, 0));
         const QDateTime end(QDate(2024, 3, 31), QTime(18, 0));
         QTest::newRow("month of one extension, two classes, unsettled")
-            << withRange(filterOf(NumberTarget::Calling, "8001", Settlement::Unsettled, {0, 5}), start, end) << 12;
-        QTest::newRow("everything") << filterOf(NumberTarget::NoLimit, "", Settlement::All, AllClasses) << 144;
+            << withRange(filterOf(NumberTarget::Calling, "8001", Settlement::Unsettled, {0, 5}), start, end)
+            << 12;
+        QTest::newRow("everything") << filterOf(NumberTarget::NoLimit, "", Settlement::All, AllClasses)
+                                    << 144;
         QTest::newRow("no class ticked") << filterOf(NumberTarget::NoLimit, "", Settlement::All, {}) << 0;
         QTest::newRow("called number, one class, settled")
             << filterOf(NumberTarget::Called, "8002", Settlement::Settled, {9}) << 12;
         QTest::newRow("both ends inclusive")
             << withRange(filterOf(NumberTarget::NoLimit, "", Settlement::All, AllClasses), start, end) << 72;
-        QTest::newRow("reversed range") << withRange(filterOf(NumberTarget::NoLimit, "", Settlement::All, AllClasses),
-                                                     end, start)
-                                        << 0;
+        QTest::newRow("reversed range")
+            << withRange(filterOf(NumberTarget::NoLimit, "", Settlement::All, AllClasses), end, start) << 0;
         QTest::newRow("whole days with the initial times")
             << withRange(filterOf(NumberTarget::NoLimit, "", Settlement::All, AllClasses),
-                         QDateTime(QDate(2024, 3, 1), QTime(0, 0)), QDateTime(QDate(2024, 3, 31), QTime(23, 59, 59)))
+                         QDateTime(QDate(2024, 3, 1), QTime(0, 0)),
+                         QDateTime(QDate(2024, 3, 31), QTime(23, 59, 59)))
             << 120;
-        QTest::newRow("unknown extension") << filterOf(NumberTarget::Calling, "8003", Settlement::All, AllClasses) << 0;
+        QTest::newRow("unknown extension")
+            << filterOf(NumberTarget::Calling, "8003", Settlement::All, AllClasses) << 0;
     }
     void selectsTheSameTicketsAsTheLiteralCondition() {
         addTicketMix();
@@ -220,37 +233,38 @@ private slots:
         QVERIFY(settleTickets(billDb(), condition));
         QCOMPARE(summarizeTickets(billDb(), condition)->count, 0);
         // The others keep their mark: 72 unsettled tickets of all, less the 24 just settled.
-        QCOMPARE(summarizeTickets(billDb(), BuildTicketFilter(filterOf(NumberTarget::NoLimit, "", Settlement::Unsettled,
-                                                                        AllClasses)))
+        QCOMPARE(summarizeTickets(billDb(), BuildTicketFilter(filterOf(NumberTarget::NoLimit, "",
+                                                                       Settlement::Unsettled, AllClasses)))
                      ->count,
                  48);
     }
 
     void deletesOnlyTheSelectedTickets() {
         addTicketMix();
-        QVERIFY(deleteTickets(billDb(), BuildTicketFilter(filterOf(NumberTarget::Called, "8002", Settlement::All, {9}))));
+        QVERIFY(deleteTickets(
+            billDb(), BuildTicketFilter(filterOf(NumberTarget::Called, "8002", Settlement::All, {9}))));
         QCOMPARE(test::countRows(billDb(), QStringLiteral("Bill")), 144 - 24);
-        QCOMPARE(summarizeTickets(billDb(), BuildTicketFilter(filterOf(NumberTarget::Called, "8002", Settlement::All,
-                                                                        {9})))
+        QCOMPARE(summarizeTickets(billDb(), BuildTicketFilter(
+                                                filterOf(NumberTarget::Called, "8002", Settlement::All, {9})))
                      ->count,
                  0);
     }
 
     void statisticsAddUpToTheSummary() {
         addTicketMix();
-        const SqlCondition condition =
-            BuildTicketFilter(withRange(filterOf(NumberTarget::NoLimit, "", Settlement::Unsettled, AllClasses),
-                                        QDateTime(QDate(2024, 3, 1), QTime(0, 0)),
-                                        QDateTime(QDate(2024, 3, 31), QTime(23, 59, 59))));
+        const SqlCondition condition = BuildTicketFilter(withRange(
+            filterOf(NumberTarget::NoLimit, "", Settlement::Unsettled, AllClasses),
+            QDateTime(QDate(2024, 3, 1), QTime(0, 0)), QDateTime(QDate(2024, 3, 31), QTime(23, 59, 59))));
         const TicketSummary summary = *summarizeTickets(billDb(), condition);
         const Totals classes = sumOf(*classTotals(billDb(), condition));
         QCOMPARE(classes.count, summary.count);
         QCOMPARE(classes.money, summary.total);
+        const QVector<CallerTotals> perCaller = *callerTotals(billDb(), condition);
         Totals callers;
-        for (const CallerTotals& row : *callerTotals(billDb(), condition))
+        for (const CallerTotals& row : perCaller)
             callers += row.totals;
         QCOMPARE(callers, classes);
-        QCOMPARE(callerTotals(billDb(), condition)->size(), 2);
+        QCOMPARE(perCaller.size(), 2);
         QCOMPARE(classTotals(billDb(), withCaller(condition, QStringLiteral("8002")))->size(), 3);
     }
 

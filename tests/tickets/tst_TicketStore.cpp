@@ -1,7 +1,3 @@
-#include <QSignalSpy>
-#include <QSqlQuery>
-#include <QtTest>
-
 #include "BillRows.h"
 #include "TicketLineBuilder.h"
 #include "core/Databases.h"
@@ -9,6 +5,10 @@
 #include "support/TempInstallation.h"
 #include "tickets/BillTicketStore.h"
 #include "tickets/DestLookup.h"
+
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QtTest>
 
 using namespace pabx;
 using test::countRows;
@@ -28,7 +28,8 @@ void addDest(const QString& prefix, const QString& name, int ticketClass) {
 // Makes every insert into the table fail, as a full disk or a broken file would.
 void breakInserts(const QString& table) {
     QVERIFY(QSqlQuery(billDb()).exec(
-        QStringLiteral("CREATE TRIGGER refuse%1 BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+        QStringLiteral(
+            "CREATE TRIGGER refuse%1 BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
             .arg(table)));
 }
 
@@ -46,8 +47,12 @@ private slots:
     void storesEveryFieldCommittedAndAnnounced() {
         BillTicketStore store;
         QSignalSpy stored(&store, &BillTicketStore::ticketStored);
-        const QString line = ticketLine({.caller = "8001FFFF", .account = "0063", .called = "B010C",
-                                         .duration = "010203", .charge = "0C05", .rate = "0032"});
+        const QString line = ticketLine({.caller = "8001FFFF",
+                                         .account = "0063",
+                                         .called = "B010C",
+                                         .duration = "010203",
+                                         .charge = "0C05",
+                                         .rate = "0032"});
         QCOMPARE(store.storeTicketLine(line), TicketStoreResult::Stored);
 
         // A second connection sees the row: it is committed, not pending.
@@ -56,8 +61,9 @@ private slots:
         QVERIFY(other.open());
         {
             QSqlQuery row(other);
-            QVERIFY(row.exec(QStringLiteral("SELECT ID, Caller, Acc, Recver, Dest, TShCls, StartTime, TimeLen, "
-                                            "Feeratio, Total, Inf, Paid FROM Bill")));
+            QVERIFY(
+                row.exec(QStringLiteral("SELECT ID, Caller, Acc, Recver, Dest, TShCls, StartTime, TimeLen, "
+                                        "Feeratio, Total, Inf, Paid FROM Bill")));
             QVERIFY(row.next());
             QCOMPARE(row.value(1).toString(), QStringLiteral("8001"));
             QCOMPARE(row.value(2).toString(), QStringLiteral("100"));
@@ -70,11 +76,9 @@ private slots:
             QCOMPARE(row.value(9).toDouble(), 12.05);
             QCOMPARE(row.value(10).toString(), QStringLiteral("01:02:03"));
             QCOMPARE(row.value(11).toInt(), 0);
-            QVERIFY(!row.next());
-
             QCOMPARE(stored.size(), 1);
-            const auto ticket = stored.first().first().value<StoredTicket>();
-            QCOMPARE(ticket.id, row.value(0).toLongLong());
+            QCOMPARE(stored.first().first().value<StoredTicket>().id, row.value(0).toLongLong());
+            QVERIFY(!row.next());
         }
         other.close();
         other = {};
@@ -85,17 +89,28 @@ private slots:
         QTest::addColumn<QString>("called");
         QTest::addColumn<QString>("destination");
         QTest::addColumn<int>("ticketClass");
-        QTest::newRow("four digits beat three") << "01055551234" << "北京朝阳" << 4;
-        QTest::newRow("three digits beat the default 0") << "01012345678" << "北京" << 1;
-        QTest::newRow("default 0") << "03112345678" << "国内长途" << 1;
-        QTest::newRow("default 00") << "0085212345678" << "国际长途" << 0;
-        QTest::newRow("same prefix twice: first stored") << "02112345678" << "上海甲" << 1;
-        QTest::newRow("letter case ignored") << "B12C" << "星号十二" << 6;
-        QTest::newRow("ten characters compared") << "123456789012" << "十位字头" << 2;
-        QTest::newRow("eleventh character never compared") << "98765432109" << "市话默认" << 5;
-        QTest::newRow("no prefix matches") << "88889999" << "市话默认" << 5;
-        QTest::newRow("all-F number") << "" << "市话默认" << 5;
-        QTest::newRow("wildcards are plain characters") << "9%" << "市话默认" << 5;
+        QTest::newRow("four digits beat three") << "01055551234"
+                                                << "北京朝阳" << 4;
+        QTest::newRow("three digits beat the default 0") << "01012345678"
+                                                         << "北京" << 1;
+        QTest::newRow("default 0") << "03112345678"
+                                   << "国内长途" << 1;
+        QTest::newRow("default 00") << "0085212345678"
+                                    << "国际长途" << 0;
+        QTest::newRow("same prefix twice: first stored") << "02112345678"
+                                                         << "上海甲" << 1;
+        QTest::newRow("letter case ignored") << "B12C"
+                                             << "星号十二" << 6;
+        QTest::newRow("ten characters compared") << "123456789012"
+                                                 << "十位字头" << 2;
+        QTest::newRow("eleventh character never compared") << "98765432109"
+                                                           << "市话默认" << 5;
+        QTest::newRow("no prefix matches") << "88889999"
+                                           << "市话默认" << 5;
+        QTest::newRow("all-F number") << ""
+                                      << "市话默认" << 5;
+        QTest::newRow("wildcards are plain characters") << "9%"
+                                                        << "市话默认" << 5;
     }
     void classifiesByLongestPrefix() {
         addDest("010", "北京", 1);
@@ -121,8 +136,10 @@ private slots:
         BillTicketStore store;
         QCOMPARE(LookupDest(switchDb(), QStringLiteral("88889999"))->name, QStringLiteral("市话默认"));
         addDest("8888", "酒店总机", 9);
-        QCOMPARE(LookupDest(switchDb(), QStringLiteral("88889999")), (Destination{QStringLiteral("酒店总机"), 9}));
-        QVERIFY(QSqlQuery(switchDb()).exec(QStringLiteral("UPDATE Dest SET csType = 7 WHERE csPre = '8888'")));
+        QCOMPARE(LookupDest(switchDb(), QStringLiteral("88889999")),
+                 (Destination{QStringLiteral("酒店总机"), 9}));
+        QVERIFY(
+            QSqlQuery(switchDb()).exec(QStringLiteral("UPDATE Dest SET csType = 7 WHERE csPre = '8888'")));
         QCOMPARE(LookupDest(switchDb(), QStringLiteral("88889999"))->ticketClass, 7);
         QVERIFY(QSqlQuery(switchDb()).exec(QStringLiteral("DELETE FROM Dest WHERE csPre = '8888'")));
         QCOMPARE(LookupDest(switchDb(), QStringLiteral("88889999"))->name, QStringLiteral("市话默认"));
@@ -187,7 +204,8 @@ private slots:
         QCOMPARE(store.storeTicketLine(first), TicketStoreResult::Stored);
         QCOMPARE(countRows(billDb(), QStringLiteral("Bill")), 1);
         QCOMPARE(store.storeTicketLine(second), TicketStoreResult::Stored);
-        QCOMPARE(store.storeTicketLine(ticketLine({.serial = "07", .time = "100000"})), TicketStoreResult::Stored);
+        QCOMPARE(store.storeTicketLine(ticketLine({.serial = "07", .time = "100000"})),
+                 TicketStoreResult::Stored);
         QCOMPARE(countRows(billDb(), QStringLiteral("Bill")), 3);
         QCOMPARE(stored.size(), 3);
 
