@@ -7,8 +7,11 @@
 #   ./run.sh --home DIR              use (or create) another program directory
 #   ./run.sh --tcp HOST:PORT         a real switch's network module, no simulator
 #   ./run.sh --serial N              a real switch on serial port N (1-16), no simulator
+#   ./run.sh --serial-device PATH    the device of that port (default /dev/ttyS<N-1>)
 #   ./run.sh --sim-port PORT         simulator port (default 9100)
-#   ./run.sh --sim-options "..."     extra options for the simulator (see pabx-switchsim --help)
+#   ./run.sh --sim-serial            the simulator on a pseudo-terminal, as serial port 1
+#   ./run.sh --sim-options "..."     simulator options (default "--ticket-interval 20
+#                                    --event-interval 2"; see pabx-switchsim --help)
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
@@ -16,15 +19,19 @@ root=$(pwd)
 home="$root/demo"
 link=""
 sim_port=9100
-sim_options=""
+sim_options="--ticket-interval 20 --event-interval 2"
+sim_serial=""
+serial_device=""
 while [ $# -gt 0 ]; do
     case "$1" in
         --home) home=$(realpath -m "$2"); shift 2 ;;
         --tcp) link="tcp:$2"; shift 2 ;;
         --serial) link="serial:$2"; shift 2 ;;
+        --serial-device) serial_device="$2"; shift 2 ;;
         --sim-port) sim_port="$2"; shift 2 ;;
+        --sim-serial) sim_serial=1; shift ;;
         --sim-options) sim_options="$2"; shift 2 ;;
-        -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
+        -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
         *) echo "Unknown option: $1 (see ./run.sh --help)" >&2; exit 2 ;;
     esac
 done
@@ -45,12 +52,29 @@ cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
 trap cleanup EXIT INT TERM
 
 if [ -z "$link" ]; then
-    if [ -x "$bin/pabx-switchsim" ]; then
-        "$bin/pabx-switchsim" --port "$sim_port" $sim_options >"$home/switchsim.log" 2>&1 &
-        pids+=($!)
-        echo "Switch simulator: 127.0.0.1:$sim_port (log: $home/switchsim.log)"
+    pty_option=()
+    if [ -n "$sim_serial" ]; then
+        rm -f "$home/switchsim.pty"
+        pty_option=(--pty-link "$home/switchsim.pty")
     fi
-    link="tcp:127.0.0.1:$sim_port"
+    # shellcheck disable=SC2086 # the simulator options are a word list on purpose
+    "$bin/pabx-switchsim" --port "$sim_port" "${pty_option[@]}" $sim_options >"$home/switchsim.log" 2>&1 &
+    pids+=($!)
+    echo "Switch simulator: 127.0.0.1:$sim_port (log: $home/switchsim.log)"
+    if [ -n "$sim_serial" ]; then
+        # The console opens its serial port once at start: wait for the simulator's device.
+        for _ in $(seq 50); do [ -e "$home/switchsim.pty" ] && break; sleep 0.1; done
+        link="serial:1"
+        serial_device="$home/switchsim.pty"
+    else
+        link="tcp:127.0.0.1:$sim_port"
+    fi
+fi
+# Serial port N of the settings is the device named by PABX_SERIAL_PORT_N (default /dev/ttyS<N-1>).
+if [ -n "$serial_device" ]; then
+    port=1
+    [[ "$link" == serial:* ]] && port="${link#serial:}"
+    export "PABX_SERIAL_PORT_$port=$serial_device"
 fi
 "$bin/pabx-install" --configure-link "$link" "$home"
 

@@ -8,13 +8,33 @@
 #include "core/ProgramDirectory.h"
 #include "core/Prompter.h"
 #include "core/SaveClass.h"
+#include "link/LinkSettings.h"
+#include "link/MessageDispatcher.h"
+#include "link/PacedSending.h"
+#include "link/SwitchLink.h"
+#include "link/SwitchTransport.h"
+#include "link/frmSignalMonitor.h"
+#include "monitor/LineState.h"
+#include "operators/OperatorAccounts.h"
+#include "operators/UserRightTable.h"
+#include "params/ExtDirectory.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace pabx {
 
 Console::Console(QString directory) : directory_(std::move(directory)), lock_(directory_) {}
 
 Console::~Console() {
+    if (signalMonitor_ && signalMonitor_->isVisible())
+        signalMonitor_->close(); // keeps its position for the next run
+    signalMonitor_.reset();
+    pacedSender_.reset();
+    dispatcher_.reset();
+    link_.reset();
     window_.reset();
+    lineState_.reset();
     closeDatabases();
 }
 
@@ -31,12 +51,70 @@ bool Console::start() {
     if (!openDatabasesOrReport())
         return false;
     loadProcessValues();
-    window_ = std::make_unique<frmMain>();
+    UserRightTable operators;
+    loadDefaultOperator(operators);
+    prepareLineMonitor();
+    window_ = std::make_unique<frmMain>(*lineState_);
     window_->setExitAction([this] { storeLastTicketSerial(); });
+    createLink();
     state.QueryCurrent = false;
-    lastTicketSerial_ = SaveClass(directory_).readString(StringSlot::LastTicketSerial);
+    openLink();
+    // Without a window manager a maximised request is not honoured: take the screen's room first.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        window_->setGeometry(screen->availableGeometry());
     window_->showMaximized();
     return true;
+}
+
+// The link, the handler registry every subsystem registers into, and the dispatcher between them.
+void Console::createLink() {
+    const LinkSettings settings = readLinkSettings(SaveClass(directory_));
+    link_ = std::make_unique<SwitchLink>(settings.kind, makeTransport(settings));
+    dispatcher_ = std::make_unique<MessageDispatcher>(*link_, handlers_, SaveClass(directory_));
+    dispatcher_->registerOwnTypes(handlers_);
+    link_->setLineHandler([this](const QString& line) { dispatcher_->ComDataHandling(line); });
+    pacedSender_ = std::make_unique<PacedSender>(*link_);
+    link_->setTimeSyncPending(true);
+
+    QObject::connect(link_.get(), &SwitchLink::stateTextChanged, window_.get(),
+                     [this](const QString& text) { window_->setPaneText(Pane::LinkState, text); });
+    QObject::connect(link_.get(), &SwitchLink::portTextChanged, window_.get(),
+                     [this](const QString& text) { window_->setPaneText(Pane::LinkPort, text); });
+    QObject::connect(dispatcher_.get(), &MessageDispatcher::ticketStoreFailed, window_.get(),
+                     [this](const QString& warning) { showTicketStoreWarning(warning); });
+    QObject::connect(dispatcher_.get(), &MessageDispatcher::ticketStoreRecovered, window_.get(),
+                     [this] { clearTicketStoreWarning(); });
+
+    // The main window sends "CC0907" before every command and sets classes with confirmed sends.
+    window_->setCommandSink(link_.get());
+    window_->setConfirmedSend([this](const QString& line) { return pacedSender_->SendAndConfirm(line); });
+    window_->setSignalMonitorOpener([this] { openSignalMonitor(); });
+}
+
+// Start-up steps 11 to 16 and the link's timers.
+void Console::openLink() {
+    link_->ClearBuffers();
+    dispatcher_->loadLastTicketSerial();
+    link_->open();
+    // Ticket forwarding (link_->setForwarding), the ticket store (dispatcher_->setTicketStore) and
+    // the parameter verification (link_->setParameterCheckAction) are installed here by their owners.
+    link_->setParameterCheckPending(SaveClass(directory_).readLong(LongSlot::VerifyAtStart) != 0);
+    link_->startTimers();
+}
+
+void Console::showTicketStoreWarning(const QString& warning) {
+    readyPaneText_ = window_->paneText(Pane::Ready);
+    window_->setPaneText(Pane::Ready, warning);
+}
+
+void Console::clearTicketStoreWarning() {
+    window_->setPaneText(Pane::Ready, readyPaneText_);
+}
+
+void Console::openSignalMonitor() {
+    if (!signalMonitor_)
+        signalMonitor_ = std::make_unique<frmSignalMonitor>(*link_, SaveClass(directory_));
+    signalMonitor_->open();
 }
 
 bool Console::openDatabasesOrReport() {
@@ -63,8 +141,23 @@ void Console::loadProcessValues() {
     loadCapacities(switchDb(), state);
 }
 
+// Start-up step 9: the extension directory and the line pictures, fed by types 91 and 92.
+void Console::prepareLineMonitor() {
+    LoadExtDirectory();
+    lineState_ = std::make_unique<LineState>(extDirectory());
+    handlers_.registerHandler(QStringLiteral("91"),
+                              [this](const QString& line) { lineState_->ShowLineEvent(line); });
+    handlers_.registerHandler(QStringLiteral("92"),
+                              [this](const QString& line) { lineState_->ShowIndicator(line); });
+}
+
+QString Console::lastTicketSerial() const {
+    return dispatcher_ ? dispatcher_->LastTicketSerial() : QString();
+}
+
 void Console::storeLastTicketSerial() const {
-    SaveClass(directory_).writeString(StringSlot::LastTicketSerial, lastTicketSerial_);
+    if (dispatcher_)
+        dispatcher_->storeLastTicketSerial();
 }
 
 } // namespace pabx

@@ -1,16 +1,23 @@
 #pragma once
 
-#include <QString>
-
-#include <memory>
-
 #include "core/SingleInstance.h"
+#include "link/MessageHandlers.h"
+
+#include <QString>
+#include <memory>
 
 namespace pabx {
 
 class frmMain;
+class frmSignalMonitor;
+class LineState;
+class MessageDispatcher;
+class PacedSender;
+class SwitchLink;
 
-// The running console: owns the main window and wires the subsystems together at start.
+// The running console: owns the main window and the switch link and wires the subsystems together
+// at start. Every subsystem registers the message types it owns in handlers() and sends through
+// link() (or pacedSender() for long series).
 class Console {
 public:
     explicit Console(QString directory);
@@ -21,21 +28,41 @@ public:
     bool start();
 
     frmMain& window() { return *window_; }
+    LineState& lineState() { return *lineState_; }
     const QString& directory() const { return directory_; }
 
+    SwitchLink& link() { return *link_; }
+    MessageHandlers& handlers() { return handlers_; }
+    MessageDispatcher& dispatcher() { return *dispatcher_; }
+    PacedSender& pacedSender() { return *pacedSender_; }
+
     // The last ticket serial as it stands now (read from String slot 2 at start).
-    QString lastTicketSerial() const { return lastTicketSerial_; }
+    QString lastTicketSerial() const;
     // Exit: the last ticket serial goes to String slot 2.
     void storeLastTicketSerial() const;
+
+    // The signal monitor (F11): opened on first use, brought to the front afterwards.
+    void openSignalMonitor();
 
 private:
     bool openDatabasesOrReport();
     void loadProcessValues();
+    void prepareLineMonitor();
+    void createLink();
+    void openLink();
+    void showTicketStoreWarning(const QString& warning);
+    void clearTicketStoreWarning();
 
     QString directory_;
     SingleInstanceLock lock_;
+    MessageHandlers handlers_;
+    std::unique_ptr<LineState> lineState_;
     std::unique_ptr<frmMain> window_;
-    QString lastTicketSerial_;
+    std::unique_ptr<SwitchLink> link_;
+    std::unique_ptr<MessageDispatcher> dispatcher_;
+    std::unique_ptr<PacedSender> pacedSender_;
+    std::unique_ptr<frmSignalMonitor> signalMonitor_;
+    QString readyPaneText_; // what the ready pane said before a ticket store warning
 };
 
 } // namespace pabx

@@ -1,7 +1,7 @@
-#include <QApplication>
-
 #include "app/Console.h"
 #include "core/ProgramDirectory.h"
+
+#include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

@@ -1,15 +1,16 @@
 #include "link/Codecs.h"
 
-#include <QTime>
+#include "core/Clock.h"
 
+#include <QTime>
 #include <cmath>
 #include <cstdlib>
 
-#include "core/Clock.h"
-
 namespace pabx {
 
-Money Money::fromDouble(double amount) { return Money{qint64(std::llround(amount * Scale))}; }
+Money Money::fromDouble(double amount) {
+    return Money{qint64(std::llround(amount * Scale))};
+}
 
 std::optional<Money> Money::fromText(const QString& text) {
     bool ok = false;
@@ -33,9 +34,13 @@ std::optional<qint32> HexValue(const QString& text) {
     return qint32(value);
 }
 
-QString Hex2(qint64 value) { return PadLeft(QString::number(quint32(qint32(value)), 16).toUpper(), 2, QLatin1Char('0')); }
+QString Hex2(qint64 value) {
+    return PadLeft(QString::number(quint32(qint32(value)), 16).toUpper(), 2, QLatin1Char('0'));
+}
 
-QString Hex4(qint64 value) { return PadLeft(QString::number(quint32(qint32(value)), 16).toUpper(), 4, QLatin1Char('0')); }
+QString Hex4(qint64 value) {
+    return PadLeft(QString::number(quint32(qint32(value)), 16).toUpper(), 4, QLatin1Char('0'));
+}
 
 QString PadLeft(const QString& text, int width, QChar fill) {
     return text.size() < width ? QString(width - text.size(), fill) + text : text;
@@ -65,7 +70,8 @@ QString MoneyToHex(Money amount) {
     const qint64 magnitude = std::llabs(amount.units);
     const qint64 whole = magnitude / Money::Scale;
     const qint64 cents = (magnitude / (Money::Scale / 100)) % 100;
-    return QLatin1String(amount.units < 0 ? "01" : "00") + Hex2(whole / 256) + Hex2(whole % 256) + Hex2(cents);
+    return QLatin1String(amount.units < 0 ? "01" : "00") + Hex2(whole / 256) + Hex2(whole % 256) +
+           Hex2(cents);
 }
 
 std::optional<QString> HexToMoney(const QString& text) {
@@ -74,7 +80,8 @@ std::optional<QString> HexToMoney(const QString& text) {
     if (text.size() < 8 || !whole || !cents)
         return std::nullopt;
     // The whole part, a point and the cents (a single digit gets a "0" in front), read as a number.
-    const QString centsText = *cents < 10 ? QLatin1Char('0') + QString::number(*cents) : QString::number(*cents);
+    const QString centsText =
+        *cents < 10 ? QLatin1Char('0') + QString::number(*cents) : QString::number(*cents);
     const double magnitude = (QString::number(*whole) + QLatin1Char('.') + centsText).toDouble();
     const bool negative = text.startsWith(QLatin1String("01")) && magnitude != 0;
     return (negative ? QStringLiteral("-") : QString()) + FormatMoney(magnitude);
@@ -102,8 +109,11 @@ QString cnvPABXWakeTime(const QString& text) {
 }
 
 QString SecondsToHms(qint64 seconds) {
-    const auto two = [](qint64 value) { return PadLeft(QString::number(value), 2, QLatin1Char('0')); };
-    return two(seconds / 3600) + QLatin1Char(':') + two((seconds % 3600) / 60) + QLatin1Char(':') + two(seconds % 60);
+    const auto two = [](qint64 value) {
+        return PadLeft(QString::number(value), 2, QLatin1Char('0'));
+    };
+    return two(seconds / 3600) + QLatin1Char(':') + two((seconds % 3600) / 60) + QLatin1Char(':') +
+           two(seconds % 60);
 }
 
 QString FormatMoney(double amount) {
@@ -114,7 +124,8 @@ QString FormatMoney(double amount) {
 
 QString FormatMoney(Money amount) {
     const qint64 cents = (std::llabs(amount.units) + 50) / 100;
-    const QString text = QString::number(cents / 100) + QLatin1Char('.') + PadLeft(QString::number(cents % 100), 2, QLatin1Char('0'));
+    const QString text = QString::number(cents / 100) + QLatin1Char('.') +
+                         PadLeft(QString::number(cents % 100), 2, QLatin1Char('0'));
     return amount.units < 0 && cents != 0 ? QLatin1Char('-') + text : text;
 }
 
@@ -123,7 +134,9 @@ QString TimeStamp(const Clock& clock) {
     return clock.currentDateTime().time().toString(QStringLiteral("HH:mm:ss")) + QLatin1Char(' ') + ticks;
 }
 
-QString TimeStamp() { return TimeStamp(clock()); }
+QString TimeStamp() {
+    return TimeStamp(clock());
+}
 
 double LeadingNumber(const QString& text) {
     QString number;
@@ -131,15 +144,18 @@ double LeadingNumber(const QString& text) {
     bool point = false;
     bool exponent = false;
     for (QChar c : text) {
-        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
+            c == QLatin1Char('\r'))
             continue;
         const QChar last = number.isEmpty() ? QChar() : number.back();
         if (c.isDigit() && c.unicode() < 128) {
             digits = true;
-        } else if ((c == QLatin1Char('+') || c == QLatin1Char('-')) && (number.isEmpty() || last == QLatin1Char('E'))) {
+        } else if ((c == QLatin1Char('+') || c == QLatin1Char('-')) &&
+                   (number.isEmpty() || last == QLatin1Char('E'))) {
         } else if (c == QLatin1Char('.') && !point && !exponent) {
             point = true;
-        } else if ((c == QLatin1Char('E') || c == QLatin1Char('e') || c == QLatin1Char('D') || c == QLatin1Char('d')) &&
+        } else if ((c == QLatin1Char('E') || c == QLatin1Char('e') || c == QLatin1Char('D') ||
+                    c == QLatin1Char('d')) &&
                    digits && !exponent) {
             exponent = true;
             c = QLatin1Char('E');

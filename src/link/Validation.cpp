@@ -1,9 +1,9 @@
 #include "link/Validation.h"
 
-#include <cmath>
-
 #include "core/Prompter.h"
 #include "link/Codecs.h"
+
+#include <cmath>
 
 namespace pabx {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 // The two checks of typed values whose messages the operator sees. The *Problem functions only

@@ -1,14 +1,24 @@
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QTemporaryDir>
-#include <QtTest>
-
+#include "app/CommandIds.h"
 #include "app/Console.h"
 #include "app/frmMain.h"
 #include "core/AppState.h"
 #include "core/CoreTexts.h"
+#include "core/Databases.h"
 #include "core/SaveClass.h"
+#include "link/LinkTexts.h"
+#include "link/MessageHandlers.h"
+#include "link/SwitchLink.h"
+#include "monitor/LineColors.h"
+#include "monitor/LineState.h"
+#include "operators/CurrentOperator.h"
+#include "operators/Rights.h"
 #include "support/ScriptedPrompter.h"
+#include "support/TempInstallation.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
 
 using namespace pabx;
 
@@ -22,8 +32,10 @@ void makeDatabases(const QString& dir, int version, bool withBill = true) {
         QSqlQuery q(db);
         QVERIFY(q.exec("CREATE TABLE Variant (CsIndex INTEGER PRIMARY KEY, Value INTEGER)"));
         QVERIFY(q.exec(QStringLiteral("INSERT INTO Variant VALUES (3, %1)").arg(version)));
-        QVERIFY(q.exec("CREATE TABLE SysPara (CsIndex INTEGER PRIMARY KEY, CsInfo TEXT, CsValue TEXT, CsDefine TEXT)"));
-        QVERIFY(q.exec("INSERT INTO SysPara (CsIndex, CsValue) VALUES (1, '512'), (2, '100'), (3, '64'), (5, '4')"));
+        QVERIFY(q.exec(
+            "CREATE TABLE SysPara (CsIndex INTEGER PRIMARY KEY, CsInfo TEXT, CsValue TEXT, CsDefine TEXT)"));
+        QVERIFY(q.exec(
+            "INSERT INTO SysPara (CsIndex, CsValue) VALUES (1, '512'), (2, '100'), (3, '64'), (5, '4')"));
         if (withBill) {
             db.setDatabaseName(dir + QStringLiteral("/bill.mdb"));
             QVERIFY(db.open());
@@ -38,6 +50,9 @@ void makeDatabases(const QString& dir, int version, bool withBill = true) {
 class StartupTest : public QObject {
     Q_OBJECT
 private slots:
+    // Serial port 1 of a fresh settings store leads nowhere on a test machine.
+    void initTestCase() { qputenv("PABX_SERIAL_PORT_1", "/nonexistent/ttyPABX"); }
+
     void missingSwitchDatabaseEndsWithItsMessage() {
         QTemporaryDir dir;
         test::ScriptedPrompter prompter;
@@ -81,13 +96,45 @@ private slots:
         QCOMPARE(appState().TrunkCount, 64);
         QCOMPARE(appState().ExtNumberLength, 4);
         QCOMPARE(console.lastTicketSerial(), QStringLiteral("4A"));
-        QCOMPARE(console.window().paneText(Pane::LinkState), QStringLiteral("通讯状态"));
+        QCOMPARE(console.window().paneText(Pane::LinkState), LinkText::LinkNotEstablished);
+        QCOMPARE(console.window().paneText(Pane::LinkPort), LinkText::SerialPortUnavailable);
+        QCOMPARE(SaveClass(dir.path()).readLong(LongSlot::SerialPort), 1);
         QCOMPARE(console.window().paneId(Pane::Company), 8004);
+        // No operator table: nobody is logged in.
+        QCOMPARE(console.window().paneText(Pane::Operator), QStringLiteral("登录帐号：未登录"));
 
         Console second(dir.path());
         QVERIFY(!second.start());
         QCOMPARE(prompter.lastText(), CoreText::AlreadyRunning);
         QCOMPARE(prompter.messages.last().icon, MsgIcon::Warning);
+    }
+
+    void installationStartsWithTheDefaultOperatorAndTheLinePictures() {
+        test::TempInstallation installation;
+        QVERIFY2(installation.ok(), qPrintable(installation.error()));
+        closeDatabases(); // the console opens them itself
+        test::ScriptedPrompter prompter;
+        Console console(installation.path());
+        QVERIFY(console.start());
+        QCOMPARE(currentOperator().name, QStringLiteral("操作员"));
+        QCOMPARE(console.window().paneText(Pane::Operator), QStringLiteral("登录帐号：操作员"));
+
+        // Types 91 and 92 reach the line pictures; the numbers come from InsideExt.
+        const MessageHandler* events = console.handlers().find(QStringLiteral("91"));
+        const MessageHandler* indicators = console.handlers().find(QStringLiteral("92"));
+        QVERIFY(events && indicators);
+        (*events)(QStringLiteral("CC9100010005"));
+        (*indicators)(QStringLiteral("CC920201"));
+        QCOMPARE(console.lineState().extCell(5), (LineCell{QStringLiteral("8005"), LineColor::OffHook}));
+        QVERIFY(console.lineState().indicatorOn(2));
+
+        // Every command queues "CC0907" on the link first; the operator may not open the rate table.
+        console.link().ClearSendQueue();
+        console.window().ExecuteCommand(Command::RateTable);
+        QCOMPARE(console.link().queuedLines(), QStringList{QStringLiteral("CC0907")});
+        QCOMPARE(prompter.texts().size(), 1);
+        QVERIFY(!currentOperator().has(Right::RateTable));
+        currentOperator() = {};
     }
 
     void exitAsksAndCancelKeepsRunning() {

@@ -1,15 +1,19 @@
-#include <QtTest>
-
 #include "link/Codecs.h"
 #include "link/Validation.h"
 #include "support/FakeClock.h"
 #include "support/ScriptedPrompter.h"
 
+#include <QtTest>
+
 using namespace pabx;
 
 namespace {
-Money money(const char* text) { return *Money::fromText(QString::fromLatin1(text)); }
-QString orError(const std::optional<QString>& text) { return text.value_or(QStringLiteral("<error>")); }
+Money money(const char* text) {
+    return *Money::fromText(QString::fromLatin1(text));
+}
+QString orError(const std::optional<QString>& text) {
+    return text.value_or(QStringLiteral("<error>"));
+}
 } // namespace
 
 class CodecsTest : public QObject {
@@ -112,7 +116,8 @@ private slots:
         QFETCH(int, maximum);
         QFETCH(QString, message);
         test::ScriptedPrompter prompter;
-        const bool passed = isRange ? CheckRange(text, minimum, maximum) : CheckLength(text, minimum, maximum);
+        const bool passed =
+            isRange ? CheckRange(text, minimum, maximum) : CheckLength(text, minimum, maximum);
         QCOMPARE(passed, message.isEmpty());
         QCOMPARE(prompter.texts(), message.isEmpty() ? QStringList() : QStringList{message});
         if (!message.isEmpty())

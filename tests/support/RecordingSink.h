@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QStringList>
-
 #include "link/CommandSink.h"
+
+#include <QStringList>
 
 namespace pabx::test {
 

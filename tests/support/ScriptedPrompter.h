@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/Prompter.h"
+
 #include <QList>
 #include <QQueue>
-
-#include "core/Prompter.h"
 
 namespace pabx::test {
 

@@ -1,0 +1,116 @@
+#include "link/MessageDispatcher.h"
+
+#include "core/Prompter.h"
+#include "link/LinkTexts.h"
+#include "link/MessageHandlers.h"
+#include "link/SwitchLink.h"
+#include "link/SwitchMessage.h"
+#include "link/TicketForwarding.h"
+#include "link/TicketStore.h"
+
+#include <QTimer>
+
+namespace pabx {
+
+namespace {
+constexpr int SerialLength = 2;
+} // namespace
+
+MessageDispatcher::MessageDispatcher(SwitchLink& link, const MessageHandlers& handlers, SaveClass settings)
+    : link_(link), handlers_(handlers), settings_(std::move(settings)) {}
+
+void MessageDispatcher::registerOwnTypes(MessageHandlers& handlers) {
+    const MessageHandler consumed = [](const QString&) {
+    };
+    // Replies that need no action: around a firmware upgrade (02) and to maintenance commands.
+    handlers.registerHandler(QStringLiteral("02"), consumed);
+    handlers.registerHandler(QStringLiteral("38"), consumed);
+    handlers.registerHandler(QStringLiteral("39"), consumed);
+    // The upgrade is complete, whatever the payload. The box is shown after the receive tick, so
+    // reception goes on while the operator reads it.
+    handlers.registerHandler(QStringLiteral("05"), [this](const QString&) {
+        QTimer::singleShot(0, this, [] { showMessage(LinkText::UpgradeComplete, MsgIcon::Warning); });
+    });
+    // Keep-alive: only the exact line counts.
+    handlers.registerHandler(QStringLiteral("09"), [this](const QString& line) {
+        if (line == KeepAliveLine)
+            link_.markAlive();
+    });
+    // Sign of life, whatever follows.
+    handlers.registerHandler(QStringLiteral("13"), [this](const QString&) { link_.markAlive(); });
+}
+
+void MessageDispatcher::ComDataHandling(const QString& line) {
+    link_.monitorReceived(line);
+    const std::optional<QString> frame = correctedFrame(line);
+    if (!frame)
+        return;
+    const QString type = messageTypeOf(*frame);
+    if (type.isEmpty())
+        return;
+    try {
+        if (type == TicketType) {
+            handleTicket(*frame);
+        } else if (const MessageHandler* handler = handlers_.find(type)) {
+            (*handler)(*frame);
+        }
+    } catch (...) {
+        // A line its handler cannot digest is skipped; the next line is handled normally.
+    }
+}
+
+void MessageDispatcher::handleTicket(const QString& line) {
+    const QString serial = line.mid(4, SerialLength);
+    // A line too short to carry a serial is never taken for a repeat: the store keeps it.
+    const bool repeat = serial.size() == SerialLength && serial == lastTicketSerial_;
+    if (repeat || storeNewTicket(line))
+        acknowledgeTicket(serial);
+    if (TicketForwarding* forwarding = link_.forwarding())
+        forwarding->ForwardTicket(line);
+}
+
+bool MessageDispatcher::storeNewTicket(const QString& line) {
+    if (!ticketStore_)
+        return false;
+    TicketStoreResult result = TicketStoreResult::Failed;
+    try {
+        result = ticketStore_->storeTicketLine(line);
+    } catch (...) {
+        result = TicketStoreResult::Failed;
+    }
+    if (result == TicketStoreResult::Failed) {
+        setStoreFailing(true);
+        return false;
+    }
+    setStoreFailing(false);
+    const QString serial = line.mid(4, SerialLength);
+    if (serial.size() == SerialLength && serial != lastTicketSerial_) {
+        lastTicketSerial_ = serial;
+        storeLastTicketSerial();
+    }
+    return true;
+}
+
+void MessageDispatcher::acknowledgeTicket(const QString& serial) {
+    link_.SendCommand(QStringLiteral("CC65") + serial);
+}
+
+void MessageDispatcher::setStoreFailing(bool failing) {
+    if (storeFailing_ == failing)
+        return;
+    storeFailing_ = failing;
+    if (failing)
+        emit ticketStoreFailed(LinkText::TicketStoreFailed);
+    else
+        emit ticketStoreRecovered();
+}
+
+void MessageDispatcher::loadLastTicketSerial() {
+    lastTicketSerial_ = settings_.readString(StringSlot::LastTicketSerial);
+}
+
+void MessageDispatcher::storeLastTicketSerial() const {
+    settings_.writeString(StringSlot::LastTicketSerial, lastTicketSerial_);
+}
+
+} // namespace pabx

@@ -1,0 +1,43 @@
+#include "operators/frmAddOperator.h"
+
+#include "operators/OperatorAccounts.h"
+#include "operators/OperatorTexts.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pabx {
+
+frmAddOperator::frmAddOperator(UserRightTable& table, int slot, QStringList existingNames, QWidget* parent)
+    : QDialog(parent), table_(table), slot_(slot), existingNames_(std::move(existingNames)),
+      txtOperatorName_(new QLineEdit(this)), txtPassword_(new QLineEdit(this)),
+      txtVerifyPassword_(new QLineEdit(this)) {
+    setWindowTitle(OperatorText::AddTitle);
+    txtPassword_->setEchoMode(QLineEdit::Password);
+    txtVerifyPassword_->setEchoMode(QLineEdit::Password);
+    txtOperatorName_->setMinimumWidth(200);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("帐号名称："), txtOperatorName_);
+    form->addRow(QStringLiteral("密    码："), txtPassword_);
+    form->addRow(QStringLiteral("确认密码："), txtVerifyPassword_);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(QStringLiteral("确认"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &frmAddOperator::confirm);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void frmAddOperator::confirm() {
+    if (addAccount(table_, slot_, txtOperatorName_->text(), txtPassword_->text(), txtVerifyPassword_->text(),
+                   existingNames_))
+        accept();
+}
+
+} // namespace pabx

@@ -1,0 +1,53 @@
+#include "params/ExtLookup.h"
+
+#include "core/AppState.h"
+#include "core/Prompter.h"
+#include "link/Codecs.h"
+#include "params/ExtTexts.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+#include <optional>
+
+namespace pabx {
+
+namespace {
+std::optional<int> portOfNumber(const QString& number, const QSqlDatabase& db) {
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT CsIndex FROM InsideExt WHERE CsCode = ? ORDER BY CsIndex LIMIT 1"));
+    query.addBindValue(number);
+    if (!query.exec() || !query.next())
+        return std::nullopt;
+    return query.value(0).toInt();
+}
+} // namespace
+
+int LookupExtPort(const QString& number, int blankResult, const QSqlDatabase& db) {
+    const QString trimmed = number.trimmed();
+    if (trimmed.isEmpty())
+        return blankResult;
+    const std::optional<int> port = portOfNumber(trimmed, db);
+    if (!port) {
+        showMessage(ExtText::NumberUnknown, MsgIcon::Information);
+        return -1;
+    }
+    if (*port >= appState().ExtPortCount) {
+        showMessage(ExtText::NumberBeyondPorts + QString::number(*port), MsgIcon::Information);
+        return -1;
+    }
+    return *port;
+}
+
+bool SetGradeByNumber(const QString& number, const QString& grade, const ConfirmedSend& send,
+                      const QSqlDatabase& db) {
+    const std::optional<int> port = portOfNumber(number, db);
+    if (!port) {
+        showMessage(ExtText::NumberUnknown, MsgIcon::Information);
+        return false;
+    }
+    send(QStringLiteral("CC2203") + Hex4(*port) + PadLeft(grade, 2, QLatin1Char('0')));
+    return true;
+}
+
+} // namespace pabx
