@@ -1,6 +1,6 @@
 #include "tickets/LiveTicketGrid.h"
 
-#include "tickets/GridLook.h"
+#include "link/Twips.h"
 #include "tickets/LiveTicketModel.h"
 #include "tickets/TicketTexts.h"
 
@@ -18,7 +18,7 @@ LiveTicketGrid::LiveTicketGrid(LiveTicketModel* model, QWidget* parent) : QTable
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     for (int c = 0; c < LiveTicketModel::ColumnCount; ++c)
-        setColumnWidth(c, twipsToPixels(LiveTicketModel::columnTwips(c), this));
+        setColumnWidth(c, twipsToPixelsX(LiveTicketModel::columnTwips(c), this));
 }
 
 void LiveTicketGrid::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,5 +1,6 @@
 #include "tickets/StatisticsTab.h"
 
+#include "link/Twips.h"
 #include "tickets/GridLook.h"
 #include "tickets/TicketLine.h"
 #include "tickets/TicketTexts.h"
@@ -25,8 +26,8 @@ QTableWidget* makeGrid(const QStringList& headers, int fillerTwips, const QStrin
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->verticalHeader()->hide();
     for (int c = 0; c < GridColumns - 1; ++c)
-        grid->setColumnWidth(c, twipsToPixels(ValueColumnTwips, grid));
-    grid->setColumnWidth(GridColumns - 1, twipsToPixels(fillerTwips, grid));
+        grid->setColumnWidth(c, twipsToPixelsX(ValueColumnTwips, grid));
+    grid->setColumnWidth(GridColumns - 1, twipsToPixelsX(fillerTwips, grid));
     return grid;
 }
 
@@ -73,9 +74,9 @@ StatisticsTab::StatisticsTab(QWidget* parent) : QWidget(parent) {
     btnTicketSummaryExportExcelFile = new QPushButton(TicketText::ExportButton);
 
     auto* layout = new QGridLayout(this);
-    msgCallerSummary->setFixedWidth(twipsToPixels(6500, this));
+    msgCallerSummary->setFixedWidth(twipsToPixelsX(6500, this));
     layout->addWidget(msgCallerSummary, 0, 0, 2, 1);
-    msgSummary[0]->setFixedHeight(twipsToPixels(4300, this));
+    msgSummary[0]->setFixedHeight(twipsToPixelsY(4300, this));
     layout->addWidget(msgSummary[0], 0, 1);
     layout->addWidget(msgSummary[1], 1, 1);
     auto* buttons = new QHBoxLayout;

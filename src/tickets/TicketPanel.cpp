@@ -5,8 +5,8 @@
 #include "core/Databases.h"
 #include "core/ProgramDirectory.h"
 #include "core/Prompter.h"
+#include "link/Twips.h"
 #include "tickets/CsvExport.h"
-#include "tickets/GridLook.h"
 #include "tickets/ReportFormat.h"
 #include "tickets/StatisticsTab.h"
 #include "tickets/TableReport.h"
@@ -133,7 +133,7 @@ TicketPanel::~TicketPanel() = default;
 
 QWidget* TicketPanel::buildFilterColumn() {
     auto* column = new QWidget;
-    column->setFixedWidth(twipsToPixels(FilterColumnTwips, this));
+    column->setFixedWidth(twipsToPixelsX(FilterColumnTwips, this));
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     filter_ = new TicketFilterControls;
@@ -169,7 +169,7 @@ QWidget* TicketPanel::buildDetailsTab() {
     msgTicket->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     for (int c = 0; c < TicketColumn::Count; ++c) {
         if (const int twips = TicketResultModel::columnTwips(c))
-            msgTicket->setColumnWidth(c, twipsToPixels(twips, msgTicket));
+            msgTicket->setColumnWidth(c, twipsToPixelsX(twips, msgTicket));
     }
     layout->addWidget(msgTicket, 1);
 
