@@ -1,6 +1,7 @@
 #include "tickets/LiveTicketGrid.h"
 
 #include "link/Twips.h"
+#include "tickets/GridLook.h"
 #include "tickets/LiveTicketModel.h"
 #include "tickets/TicketTexts.h"
 
@@ -15,8 +16,7 @@ LiveTicketGrid::LiveTicketGrid(LiveTicketModel* model, QWidget* parent) : QTable
     setToolTip(TicketText::LiveGridTip);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    verticalHeader()->hide();
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    useCompactRows(this);
     for (int c = 0; c < LiveTicketModel::ColumnCount; ++c)
         setColumnWidth(c, twipsToPixelsX(LiveTicketModel::columnTwips(c), this));
 }

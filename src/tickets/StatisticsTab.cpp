@@ -2,12 +2,14 @@
 
 #include "link/Twips.h"
 #include "tickets/GridLook.h"
+#include "tickets/TicketFilter.h"
 #include "tickets/TicketLine.h"
 #include "tickets/TicketTexts.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QToolTip>
 
@@ -18,16 +20,18 @@ namespace {
 constexpr int GridColumns = 5;
 constexpr int ValueColumnTwips = 1500;
 
-QTableWidget* makeGrid(const QStringList& headers, int fillerTwips, const QString& tip) {
+QTableWidget* makeGrid(const QStringList& headers, const QString& tip) {
     auto* grid = new QTableWidget(0, GridColumns);
     grid->setHorizontalHeaderLabels(headers + QStringList{QString()});
     grid->setToolTip(tip);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->verticalHeader()->hide();
+    useCompactRows(grid);
+    grid->horizontalHeader()->setMinimumSectionSize(1);
+    // The empty filler column takes the room left.
+    grid->horizontalHeader()->setSectionResizeMode(GridColumns - 1, QHeaderView::Stretch);
     for (int c = 0; c < GridColumns - 1; ++c)
         grid->setColumnWidth(c, twipsToPixelsX(ValueColumnTwips, grid));
-    grid->setColumnWidth(GridColumns - 1, twipsToPixelsX(fillerTwips, grid));
     return grid;
 }
 
@@ -67,16 +71,20 @@ private:
 StatisticsTab::StatisticsTab(QWidget* parent) : QWidget(parent) {
     msgCallerSummary = makeGrid({QStringLiteral("主叫"), QStringLiteral("话单条数"),
                                  QStringLiteral("合计时长"), QStringLiteral("合计金额")},
-                                5000, TicketText::CallerSummaryTip);
-    msgSummary[0] = makeGrid(classHeaders(), 15000, TicketText::AllClassSummaryTip);
-    msgSummary[1] = makeGrid(classHeaders(), 15000, TicketText::CallerClassSummaryTip);
+                                TicketText::CallerSummaryTip);
+    msgSummary[0] = makeGrid(classHeaders(), TicketText::AllClassSummaryTip);
+    msgSummary[1] = makeGrid(classHeaders(), TicketText::CallerClassSummaryTip);
     btnPrintSummary = new QPushButton(TicketText::PrintButton);
     btnTicketSummaryExportExcelFile = new QPushButton(TicketText::ExportButton);
 
     auto* layout = new QGridLayout(this);
-    msgCallerSummary->setFixedWidth(twipsToPixelsX(6500, this));
+    msgCallerSummary->setFixedWidth(twipsToPixelsX(6700, this));
     layout->addWidget(msgCallerSummary, 0, 0, 2, 1);
-    msgSummary[0]->setFixedHeight(twipsToPixelsY(4300, this));
+    // Room for the header, the ten classes and the total row.
+    msgSummary[0]->setFixedHeight(
+        msgSummary[0]->horizontalHeader()->sizeHint().height() +
+        (TicketClassCount + 1) * msgSummary[0]->verticalHeader()->defaultSectionSize() +
+        2 * msgSummary[0]->frameWidth() + msgSummary[0]->horizontalScrollBar()->sizeHint().height());
     layout->addWidget(msgSummary[0], 0, 1);
     layout->addWidget(msgSummary[1], 1, 1);
     auto* buttons = new QHBoxLayout;

@@ -7,6 +7,7 @@
 #include "core/Prompter.h"
 #include "link/Twips.h"
 #include "tickets/CsvExport.h"
+#include "tickets/GridLook.h"
 #include "tickets/ReportFormat.h"
 #include "tickets/StatisticsTab.h"
 #include "tickets/TableReport.h"
@@ -165,8 +166,7 @@ QWidget* TicketPanel::buildDetailsTab() {
     msgTicket->setModel(resultModel);
     msgTicket->setEditTriggers(QAbstractItemView::NoEditTriggers);
     msgTicket->setSelectionBehavior(QAbstractItemView::SelectRows);
-    msgTicket->verticalHeader()->hide();
-    msgTicket->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    useCompactRows(msgTicket);
     for (int c = 0; c < TicketColumn::Count; ++c) {
         if (const int twips = TicketResultModel::columnTwips(c))
             msgTicket->setColumnWidth(c, twipsToPixelsX(twips, msgTicket));
