@@ -12,12 +12,15 @@
 #include "link/MessageDispatcher.h"
 #include "link/PacedSending.h"
 #include "link/SwitchLink.h"
+#include "link/SwitchTime.h"
 #include "link/SwitchTransport.h"
 #include "link/frmSignalMonitor.h"
 #include "monitor/LineState.h"
 #include "operators/OperatorAccounts.h"
 #include "operators/UserRightTable.h"
 #include "params/ExtDirectory.h"
+#include "params/ParameterPanel.h"
+#include "params/ParameterTables.h"
 #include "tickets/BillTicketStore.h"
 #include "tickets/LiveTicketGrid.h"
 #include "tickets/LiveTicketModel.h"
@@ -34,6 +37,7 @@ Console::~Console() {
     if (signalMonitor_ && signalMonitor_->isVisible())
         signalMonitor_->close(); // keeps its position for the next run
     signalMonitor_.reset();
+    parameterTables_.reset();
     pacedSender_.reset();
     dispatcher_.reset();
     ticketStore_.reset();
@@ -62,6 +66,7 @@ bool Console::start() {
     window_ = std::make_unique<frmMain>(*lineState_);
     window_->setExitAction([this] { storeLastTicketSerial(); });
     createLink();
+    plugParameterTables();
     prepareTickets();
     state.QueryCurrent = false;
     openLink();
@@ -108,6 +113,21 @@ void Console::prepareTickets() {
     auto* panel = new TicketPanel;
     window_->setTicketPanel(panel, [panel] { panel->setDatesToToday(); });
     dispatcher_->setTicketStore(ticketStore_.get());
+}
+
+// The switch tables of the parameter view: their panel in grpPara, a builder per view code, and
+// their reply handlers in the dispatcher.
+void Console::plugParameterTables() {
+    parameterTables_ = std::make_unique<ParameterTables>(
+        ParameterTables::Links{*link_, handlers_, *pacedSender_, [this] { SyncSwitchTime(*link_); },
+                               [this] {
+                                   return link_->MonitorOn();
+                               }});
+    ParameterPanel* panel = parameterTables_->panel();
+    window_->setParameterPanel(panel);
+    window_->setCellEditorHider([panel] { panel->HideCellEditor(); });
+    for (const int code : parameterTables_->viewCodes())
+        window_->setViewBuilder(code, [panel, code] { panel->showView(code); });
 }
 
 // Start-up steps 11 to 16 and the link's timers.

@@ -14,6 +14,7 @@ class frmSignalMonitor;
 class LineState;
 class MessageDispatcher;
 class PacedSender;
+class ParameterTables;
 class SwitchLink;
 
 // The running console: owns the main window and the switch link and wires the subsystems together
@@ -52,6 +53,7 @@ private:
     void createLink();
     void prepareTickets();
     void openLink();
+    void plugParameterTables();
     void showTicketStoreWarning(const QString& warning);
     void clearTicketStoreWarning();
 
@@ -65,6 +67,7 @@ private:
     std::unique_ptr<PacedSender> pacedSender_;
     std::unique_ptr<BillTicketStore> ticketStore_;
     std::unique_ptr<frmSignalMonitor> signalMonitor_;
+    std::unique_ptr<ParameterTables> parameterTables_;
     QString readyPaneText_; // what the ready pane said before a ticket store warning
 };
 

@@ -29,7 +29,4 @@ void deliverDialingRows(const QSqlDatabase& db);
 // UserRight: ten slots, the reserved accounts with their password hashes, the right rows.
 void deliverOperatorRows(const QSqlDatabase& db, const QMap<ReservedAccount, QString>& passwordHashes);
 
-// The rights every installation knows, in the order of their rows.
-const QStringList& deliveredRightNames();
-
 } // namespace pabx::install

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "install/CorpIniWriter.h"
+#include "core/PasswordHash.h"
 #include "install/Passwords.h"
 #include "install/ReservedAccounts.h"
 

@@ -1,5 +1,7 @@
 #include "install/DeliveredRows.h"
 #include "install/SqlExec.h"
+#include "operators/Rights.h"
+#include "operators/UserRightTable.h"
 
 #include <QVariant>
 
@@ -7,21 +9,12 @@ namespace pabx::install {
 
 namespace {
 
-constexpr int SlotCount = 10;
-constexpr int FirstRightRow = 5;
 const QString Granted = QStringLiteral("1");
 const QString NotGranted = QStringLiteral("0");
 
-// What the rows 1-4 above the rights hold in every slot.
-enum AccountRow { NameRow = 1, PasswordRow = 2, InUseRow = 3, DefaultLoginRow = 4 };
-
 // The operator's daily work: tickets, quick grades and wake-up calls.
-const QStringList OperatorRights = {
-    QStringLiteral("话单管理"),
-    QStringLiteral("快速等级"),
-    QStringLiteral("快速叫醒"),
-    QStringLiteral("叫醒记录"),
-};
+const QStringList OperatorRights = {Right::TicketPanel, Right::QuickClass, Right::QuickWakeup,
+                                    Right::WakeupLog};
 
 bool holdsRight(ReservedAccount account, const QString& right) {
     return account != ReservedAccount::Operator || OperatorRights.contains(right);
@@ -48,15 +41,15 @@ QString slotValue(int row, int slot, const QString& right,
                   const QMap<ReservedAccount, QString>& passwordHashes) {
     const ReservedAccountInfo* reserved = accountInSlot(slot);
     if (!reserved)
-        return row == NameRow || row == PasswordRow ? QString() : NotGranted;
+        return row == UserRightRow::Name || row == UserRightRow::Password ? QString() : NotGranted;
     switch (row) {
-    case NameRow:
+    case UserRightRow::Name:
         return reserved->name;
-    case PasswordRow:
+    case UserRightRow::Password:
         return passwordHashes.value(reserved->account);
-    case InUseRow:
+    case UserRightRow::InUse:
         return Granted;
-    case DefaultLoginRow:
+    case UserRightRow::Default:
         return flag(reserved->account == DefaultLoginAccount);
     default:
         return flag(holdsRight(reserved->account, right));
@@ -65,31 +58,19 @@ QString slotValue(int row, int slot, const QString& right,
 
 } // namespace
 
-const QStringList& deliveredRightNames() {
-    static const QStringList names = {
-        QStringLiteral("话单管理"), QStringLiteral("快速等级"), QStringLiteral("快速叫醒"),
-        QStringLiteral("叫醒记录"), QStringLiteral("综合参数"), QStringLiteral("分机参数"),
-        QStringLiteral("帐号参数"), QStringLiteral("中继参数"), QStringLiteral("字头参数"),
-        QStringLiteral("夜服时段"), QStringLiteral("折价时段"), QStringLiteral("主机费率"),
-        QStringLiteral("话单字头"), QStringLiteral("通讯设置"), QStringLiteral("语音下传"),
-        QStringLiteral("在线升级"), QStringLiteral("备份恢复"), QStringLiteral("权限设置"),
-    };
-    return names;
-}
-
 void deliverOperatorRows(const QSqlDatabase& db, const QMap<ReservedAccount, QString>& passwordHashes) {
     QStringList columns{QStringLiteral("CsIndex"), QStringLiteral("RightName")};
-    for (int slot = 0; slot < SlotCount; ++slot)
+    for (int slot = 0; slot < OperatorSlotCount; ++slot)
         columns.append(slotColumn(slot));
     RowInserter rows(db, QStringLiteral("UserRight"), columns);
 
     const QStringList rowNames = QStringList{QStringLiteral("帐号名称"), QStringLiteral("帐号密码"),
                                              QStringLiteral("帐号使用"), QStringLiteral("缺省登录")} +
-                                 deliveredRightNames();
-    for (int row = NameRow; row < FirstRightRow + deliveredRightNames().size(); ++row) {
-        const QString& rowName = rowNames.at(row - NameRow);
+                                 Right::all();
+    for (int row = UserRightRow::Name; row < UserRightRow::FirstRight + Right::all().size(); ++row) {
+        const QString& rowName = rowNames.at(row - UserRightRow::Name);
         QVariantList values{row, rowName};
-        for (int slot = 0; slot < SlotCount; ++slot)
+        for (int slot = 0; slot < OperatorSlotCount; ++slot)
             values.append(slotValue(row, slot, rowName, passwordHashes));
         rows.insert(values);
     }

@@ -1,14 +1,16 @@
 #include "install/ReservedAccounts.h"
 
+#include "operators/OperatorAccounts.h"
+
 namespace pabx::install {
 
 const std::array<ReservedAccountInfo, 3>& reservedAccounts() {
     static const std::array<ReservedAccountInfo, 3> accounts = {{
-        {ReservedAccount::SuperUser, QStringLiteral("超级用户"), QStringLiteral("superuser"),
+        {ReservedAccount::SuperUser, ReservedName::SuperUser, QStringLiteral("superuser"),
          QStringLiteral("PABX_SUPERUSER_PASSWORD"), 0},
-        {ReservedAccount::Administrator, QStringLiteral("管理员"), QStringLiteral("admin"),
+        {ReservedAccount::Administrator, ReservedName::Administrator, QStringLiteral("admin"),
          QStringLiteral("PABX_ADMIN_PASSWORD"), 1},
-        {ReservedAccount::Operator, QStringLiteral("操作员"), QStringLiteral("operator"),
+        {ReservedAccount::Operator, ReservedName::Operator, QStringLiteral("operator"),
          QStringLiteral("PABX_OPERATOR_PASSWORD"), 2},
     }};
     return accounts;

@@ -1,6 +1,6 @@
 #include "operators/UserRightTable.h"
 
-#include "operators/PasswordHash.h"
+#include "core/PasswordHash.h"
 
 #include <QSqlQuery>
 #include <QVariant>

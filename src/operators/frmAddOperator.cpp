@@ -1,13 +1,11 @@
 #include "operators/frmAddOperator.h"
 
+#include "operators/ConfirmForm.h"
 #include "operators/OperatorAccounts.h"
 #include "operators/OperatorTexts.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace pabx {
 
@@ -20,18 +18,10 @@ frmAddOperator::frmAddOperator(UserRightTable& table, int slot, QStringList exis
     txtVerifyPassword_->setEchoMode(QLineEdit::Password);
     txtOperatorName_->setMinimumWidth(200);
 
-    auto* form = new QFormLayout;
+    QFormLayout* form = buildConfirmForm(this, [this] { confirm(); });
     form->addRow(QStringLiteral("帐号名称："), txtOperatorName_);
     form->addRow(QStringLiteral("密    码："), txtPassword_);
     form->addRow(QStringLiteral("确认密码："), txtVerifyPassword_);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("确认"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &frmAddOperator::confirm);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 void frmAddOperator::confirm() {

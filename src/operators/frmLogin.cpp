@@ -1,15 +1,13 @@
 #include "operators/frmLogin.h"
 
+#include "operators/ConfirmForm.h"
 #include "operators/OperatorAccounts.h"
 #include "operators/OperatorCombo.h"
 #include "operators/OperatorTexts.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace pabx {
 
@@ -21,23 +19,14 @@ frmLogin::frmLogin(UserRightTable& table, QWidget* parent)
     cboOperator_->setMinimumWidth(200);
     txtPassword_->setEchoMode(QLineEdit::Password);
 
-    auto* form = new QFormLayout;
+    QFormLayout* form = buildConfirmForm(this, [this] { confirm(); });
     form->addRow(QStringLiteral("帐户名称："), cboOperator_);
     form->addRow(QStringLiteral("密　　码："), txtPassword_);
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("确认"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
-    ok->setDefault(true);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
 
     fillOperatorCombo(cboOperator_, table_.usedSlots());
     cboOperator_->setCurrentIndex(cboOperator_->count() > 0 ? 0 : -1);
     connect(cboOperator_, &QComboBox::currentIndexChanged, txtPassword_,
             [this] { txtPassword_->setFocus(); });
-    connect(buttons, &QDialogButtonBox::accepted, this, &frmLogin::confirm);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     txtPassword_->setFocus();
 }
 

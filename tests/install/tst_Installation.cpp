@@ -3,6 +3,7 @@
 #include "core/Gbk.h"
 #include "install/DeliveredRows.h"
 #include "install/Installation.h"
+#include "operators/Rights.h"
 #include "support/TempInstallation.h"
 #include "support/TestFiles.h"
 
@@ -70,7 +71,7 @@ QStringList directoryListing(const QString& path) {
 install::InstallOptions quickOptions(const QString& directory) {
     install::InstallOptions options;
     options.directory = directory;
-    options.hashStrength = install::PasswordHashStrength::Minimal;
+    options.hashStrength = PasswordHashStrength::Minimal;
     return options;
 }
 
@@ -353,7 +354,7 @@ private slots:
     void rightRowsAndWhoHoldsThem() {
         QCOMPARE(column("Switch", "SELECT RightName FROM UserRight WHERE CsIndex > 4 ORDER BY CsIndex"),
                  RightsInOrder.join(QLatin1Char('|')));
-        QCOMPARE(install::deliveredRightNames(), RightsInOrder);
+        QCOMPARE(Right::all(), RightsInOrder);
         QCOMPARE(
             column("Switch", "SELECT count(*) FROM UserRight WHERE CsIndex > 4 AND (U0 <> '1' OR U1 <> '1')"),
             QStringLiteral("0"));

@@ -2,7 +2,7 @@
 #include "operators/CurrentOperator.h"
 #include "operators/OperatorAccounts.h"
 #include "operators/OperatorTexts.h"
-#include "operators/PasswordHash.h"
+#include "core/PasswordHash.h"
 #include "operators/Rights.h"
 #include "operators/frmLogin.h"
 #include "operators/frmRights.h"

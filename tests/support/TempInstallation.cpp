@@ -36,7 +36,7 @@ const Template& installedTemplate() {
         }
         install::InstallOptions options;
         options.directory = t->dir.path();
-        options.hashStrength = install::PasswordHashStrength::Minimal;
+        options.hashStrength = PasswordHashStrength::Minimal;
         for (const install::ReservedAccountInfo& info : install::reservedAccounts())
             options.passwords.insert(info.account, TempInstallation::password(info.account));
         if (const install::InstallResult result = install::createInstallation(options); !result.ok())

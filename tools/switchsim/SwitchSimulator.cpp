@@ -1,5 +1,6 @@
 #include "SwitchSimulator.h"
 
+#include "SimSystemParameters.h"
 #include "core/Clock.h"
 #include "link/Codecs.h"
 
@@ -130,6 +131,7 @@ void installReplyTables(SwitchSimulator& simulator) {
     // Keep-alive: answered in kind.
     simulator.setReplyRule(QStringLiteral("CC0909"),
                            [](const QString&) { return QStringList{QStringLiteral("CC0909")}; });
+    installSystemParameters(simulator);
 }
 
 } // namespace pabx::sim

@@ -1,4 +1,4 @@
-#include "operators/PasswordHash.h"
+#include "core/PasswordHash.h"
 
 #include <QByteArray>
 #include <sodium.h>
@@ -14,14 +14,16 @@ bool sodiumReady() {
 const QByteArray HashPrefix = QByteArrayLiteral("$argon2id$");
 } // namespace
 
-std::optional<QString> hashPassword(const QString& password) {
+std::optional<QString> hashPassword(const QString& password, PasswordHashStrength strength) {
     if (!sodiumReady())
         return std::nullopt;
+    const bool interactive = strength == PasswordHashStrength::Interactive;
+    const unsigned long long opsLimit =
+        interactive ? crypto_pwhash_OPSLIMIT_INTERACTIVE : crypto_pwhash_OPSLIMIT_MIN;
+    const size_t memLimit = interactive ? crypto_pwhash_MEMLIMIT_INTERACTIVE : crypto_pwhash_MEMLIMIT_MIN;
     QByteArray plain = password.toUtf8();
     char hash[crypto_pwhash_STRBYTES];
-    const int result =
-        crypto_pwhash_str(hash, plain.constData(), quint64(plain.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE);
+    const int result = crypto_pwhash_str(hash, plain.constData(), quint64(plain.size()), opsLimit, memLimit);
     sodium_memzero(plain.data(), size_t(plain.size()));
     if (result != 0)
         return std::nullopt;
