@@ -16,7 +16,6 @@ inline const QString LiveGridMenuTitle = QStringLiteral("显示缓冲话单管�
 inline const QString ClearLiveGrid = QStringLiteral("清除话单显示");
 
 // Ticket panel: filter.
-inline const QString PanelTitle = QStringLiteral("话单管理");
 inline const QString NumberGroup = QStringLiteral("查询对象");
 inline const QString NoLimit = QStringLiteral("不限定");
 inline const QString Calling = QStringLiteral("主叫");
