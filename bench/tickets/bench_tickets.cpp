@@ -107,7 +107,7 @@ bool prepareDirectory(const QString& dir, qint64 rows) {
     say(QStringLiteral("Making %1 with %2 tickets...").arg(dir).arg(rows));
     install::InstallOptions options;
     options.directory = dir;
-    options.hashStrength = install::PasswordHashStrength::Minimal;
+    options.hashStrength = PasswordHashStrength::Minimal;
     if (const install::InstallResult result = install::createInstallation(options); !result.ok()) {
         say(result.message);
         return false;
