@@ -1,5 +1,6 @@
 #include "tickets/StatisticsTab.h"
 
+#include "core/ClassNames.h"
 #include "link/Twips.h"
 #include "tickets/GridLook.h"
 #include "tickets/TicketFilter.h"

@@ -1,5 +1,6 @@
 #include "tickets/TicketFilterControls.h"
 
+#include "core/ClassNames.h"
 #include "core/Clock.h"
 #include "tickets/TicketLine.h"
 #include "tickets/TicketTexts.h"

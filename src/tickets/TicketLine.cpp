@@ -90,9 +90,4 @@ QString RemoteRecverBCStr(const QString& text) {
     return digits.isEmpty() ? QStringLiteral(" ") : digits;
 }
 
-QString TicketClassName(int ticketClass) {
-    const QStringList& names = TicketClassNames();
-    return ticketClass >= 0 && ticketClass < names.size() ? names[ticketClass] : TicketText::UnknownClass;
-}
-
 } // namespace pabx

@@ -33,7 +33,4 @@ std::optional<DecodedTicket> decodeTicketLine(const QString& line);
 // one blank.
 QString RemoteRecverBCStr(const QString& text);
 
-// The name of a ticket class 0-9; "错误！" for any other value.
-QString TicketClassName(int ticketClass);
-
 } // namespace pabx

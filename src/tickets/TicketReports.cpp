@@ -1,6 +1,7 @@
 #include "tickets/TicketReports.h"
 
 #include "link/Codecs.h"
+#include "tickets/PrintTable.h"
 #include "tickets/ReportFormat.h"
 #include "tickets/TicketFilter.h"
 #include "tickets/TicketSql.h"
@@ -16,13 +17,6 @@ namespace pabx {
 namespace {
 
 const QString ReportConnectionName = QStringLiteral("billReport");
-
-// The scratch table of the totals report, as an installation has it: the calling number and the
-// duration text keep the eight characters the report was laid out for.
-const QString CreatePrintTable =
-    QStringLiteral("CREATE TABLE IF NOT EXISTS Print (主叫 TEXT CHECK (length(主叫) <= 8), 话单条数 INTEGER, "
-                   "合计时长 TEXT CHECK (length(合计时长) <= 8), 合计金额 REAL)");
-const QString CreatePrintIndex = QStringLiteral("CREATE INDEX IF NOT EXISTS idxCaller ON Print (主叫)");
 
 ReportError errorOf(const QSqlError& error) {
     return {error.databaseText().isEmpty() ? error.text() : error.databaseText(), error.nativeErrorCode()};
@@ -73,10 +67,10 @@ QSqlDatabase ReportConnection::database() const {
 std::optional<ReportError> fillPrintTable(const QSqlDatabase& billDb, const QSqlDatabase& reportDb,
                                           const SqlCondition& condition) {
     QSqlQuery query(billDb);
-    if (auto error = execute(query, CreatePrintTable))
-        return error;
-    if (auto error = execute(query, CreatePrintIndex))
-        return error;
+    for (const QString& statement : printTableSchema()) {
+        if (auto error = execute(query, statement))
+            return error;
+    }
 
     QSqlError readError;
     const std::optional<QVector<CallerTotals>> totals = callerTotals(reportDb, condition, &readError);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tickets/PrintTable.h"
 #include "tickets/SqlCondition.h"
 #include "tickets/TableReport.h"
 
@@ -35,9 +36,6 @@ public:
 private:
     QString name_;
 };
-
-// Longest calling number the totals table Print holds.
-inline constexpr int PrintCallerLength = 8;
 
 // Replaces the rows of Print (created when missing) with the totals per calling number of the
 // condition, read on the report connection. A calling number longer than the table holds stops

@@ -1,5 +1,6 @@
 #include "tickets/TicketRow.h"
 
+#include "core/ClassNames.h"
 #include "link/Codecs.h"
 #include "tickets/TicketLine.h"
 

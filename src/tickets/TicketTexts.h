@@ -8,7 +8,6 @@ namespace pabx::TicketText {
 
 // Classification.
 inline const QString DefaultDestination = QStringLiteral("市话默认");
-inline const QString UnknownClass = QStringLiteral("错误！");
 
 // Live ticket grid.
 inline const QString LiveGridTip = QStringLiteral("最新接收话单");

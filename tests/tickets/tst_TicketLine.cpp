@@ -1,4 +1,5 @@
 #include "TicketLineBuilder.h"
+#include "core/ClassNames.h"
 #include "tickets/TicketLine.h"
 
 #include <QtTest>
