@@ -21,6 +21,10 @@
 #include "params/ExtDirectory.h"
 #include "params/ParameterPanel.h"
 #include "params/ParameterTables.h"
+#include "tickets/BillTicketStore.h"
+#include "tickets/LiveTicketGrid.h"
+#include "tickets/LiveTicketModel.h"
+#include "tickets/TicketPanel.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -36,6 +40,7 @@ Console::~Console() {
     parameterTables_.reset();
     pacedSender_.reset();
     dispatcher_.reset();
+    ticketStore_.reset();
     link_.reset();
     window_.reset();
     lineState_.reset();
@@ -62,6 +67,7 @@ bool Console::start() {
     window_->setExitAction([this] { storeLastTicketSerial(); });
     createLink();
     plugParameterTables();
+    prepareTickets();
     state.QueryCurrent = false;
     openLink();
     // Without a window manager a maximised request is not honoured: take the screen's room first.
@@ -96,6 +102,19 @@ void Console::createLink() {
     window_->setSignalMonitorOpener([this] { openSignalMonitor(); });
 }
 
+// The ticket store behind the dispatcher, the live ticket grid it feeds (empty at start) and the
+// ticket panel of command 5012.
+void Console::prepareTickets() {
+    ticketStore_ = std::make_unique<BillTicketStore>();
+    auto* liveTickets = new LiveTicketModel(window_.get());
+    QObject::connect(ticketStore_.get(), &BillTicketStore::ticketStored, liveTickets,
+                     &LiveTicketModel::addTicket);
+    window_->setLiveTicketGrid(new LiveTicketGrid(liveTickets));
+    auto* panel = new TicketPanel;
+    window_->setTicketPanel(panel, [panel] { panel->setDatesToToday(); });
+    dispatcher_->setTicketStore(ticketStore_.get());
+}
+
 // The switch tables of the parameter view: their panel in grpPara, a builder per view code, and
 // their reply handlers in the dispatcher.
 void Console::plugParameterTables() {
@@ -115,8 +134,8 @@ void Console::openLink() {
     link_->ClearBuffers();
     dispatcher_->loadLastTicketSerial();
     link_->open();
-    // Ticket forwarding (link_->setForwarding), the ticket store (dispatcher_->setTicketStore) and
-    // the parameter verification (link_->setParameterCheckAction) are installed here by their owners.
+    // Ticket forwarding (link_->setForwarding) and the parameter verification
+    // (link_->setParameterCheckAction) are installed here by their owners.
     link_->setParameterCheckPending(SaveClass(directory_).readLong(LongSlot::VerifyAtStart) != 0);
     link_->startTimers();
 }

@@ -8,6 +8,7 @@
 
 namespace pabx {
 
+class BillTicketStore;
 class frmMain;
 class frmSignalMonitor;
 class LineState;
@@ -50,6 +51,7 @@ private:
     void loadProcessValues();
     void prepareLineMonitor();
     void createLink();
+    void prepareTickets();
     void openLink();
     void plugParameterTables();
     void showTicketStoreWarning(const QString& warning);
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<SwitchLink> link_;
     std::unique_ptr<MessageDispatcher> dispatcher_;
     std::unique_ptr<PacedSender> pacedSender_;
+    std::unique_ptr<BillTicketStore> ticketStore_;
     std::unique_ptr<frmSignalMonitor> signalMonitor_;
     std::unique_ptr<ParameterTables> parameterTables_;
     QString readyPaneText_; // what the ready pane said before a ticket store warning

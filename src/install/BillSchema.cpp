@@ -1,4 +1,5 @@
 #include "install/Schema.h"
+#include "tickets/PrintTable.h"
 
 namespace pabx::install {
 
@@ -11,9 +12,6 @@ const QStringList BillTables = {
         "Inf TEXT, Paid INTEGER NOT NULL DEFAULT 0)"),
     QStringLiteral("CREATE TABLE BillRejected (ID INTEGER PRIMARY KEY AUTOINCREMENT, RawLine TEXT NOT NULL, "
                    "ReceivedTime TEXT NOT NULL)"),
-    QStringLiteral("CREATE TABLE Print (主叫 TEXT CHECK (length(主叫) <= 8), 话单条数 INTEGER, "
-                   "合计时长 TEXT CHECK (length(合计时长) <= 8), 合计金额 REAL)"),
-    QStringLiteral("CREATE INDEX idxCaller ON Print (主叫)"),
 };
 
 const QStringList BillIndexes = {
@@ -25,7 +23,7 @@ const QStringList BillIndexes = {
 } // namespace
 
 const QStringList& billSchema() {
-    static const QStringList statements = BillTables + BillIndexes;
+    static const QStringList statements = BillTables + printTableSchema() + BillIndexes;
     return statements;
 }
 

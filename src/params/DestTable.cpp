@@ -38,11 +38,6 @@ QString GetTicketHeadTypeToNum(const QString& className) {
     return QString::number(index < 0 ? names.size() : index);
 }
 
-QString destClassText(int type) {
-    const QStringList& names = TicketClassNames();
-    return type >= 0 && type < names.size() ? names[type] : ParamText::ClassError;
-}
-
 QList<DestRecord> loadDest(const QSqlDatabase& db) {
     QList<DestRecord> records;
     QSqlQuery query(db);

@@ -21,8 +21,6 @@ bool isDefaultPrefix(const QString& prefix);
 
 // The index of a class name in TicketClassNames as decimal text; "10" for an unknown name.
 QString GetTicketHeadTypeToNum(const QString& className);
-// A stored class as shown: its name for 0-9, "错误！" otherwise.
-QString destClassText(int type);
 
 // Every record in the order the table returns them.
 QList<DestRecord> loadDest(const QSqlDatabase& db);

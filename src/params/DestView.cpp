@@ -44,7 +44,7 @@ void DestView::build() {
     int position = 0;
     for (const DestRecord& record : loadDest(switchDb()))
         grid.appendRow(
-            {QString::number(++position), record.prefix, record.place, destClassText(record.type)});
+            {QString::number(++position), record.prefix, record.place, TicketClassName(record.type)});
     grid.setUpdatesEnabled(true);
     BandGridRows(grid);
 }

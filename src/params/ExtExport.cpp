@@ -23,15 +23,15 @@ QByteArray extCsv(const QList<QStringList>& rows) {
     return toGbk(text);
 }
 
-ExportResult writeExtCsv(const QString& path, const QList<QStringList>& rows) {
+ExtExportResult writeExtCsv(const QString& path, const QList<QStringList>& rows) {
     QFile file(path);
     const bool existed = file.exists();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return existed ? ExportResult::Locked : ExportResult::Failed;
+        return existed ? ExtExportResult::Locked : ExtExportResult::Failed;
     const QByteArray bytes = extCsv(rows);
     const bool written = file.write(bytes) == bytes.size();
     file.close();
-    return written && file.error() == QFileDevice::NoError ? ExportResult::Written : ExportResult::Failed;
+    return written && file.error() == QFileDevice::NoError ? ExtExportResult::Written : ExtExportResult::Failed;
 }
 
 } // namespace pabx

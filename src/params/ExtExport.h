@@ -9,7 +9,7 @@
 // followed by a comma, lines ending in CR LF, in the Chinese ANSI code page (GBK).
 namespace pabx {
 
-enum class ExportResult { Written, Locked, Failed };
+enum class ExtExportResult { Written, Locked, Failed };
 
 // The proposed file name: "导出用户参数" + month-day-year.
 QString extExportFileName(const QDate& date);
@@ -17,6 +17,6 @@ QString extExportFileName(const QDate& date);
 QByteArray extCsv(const QList<QStringList>& rows);
 // Creates (or replaces) the file. Locked when an existing file cannot be opened for writing
 // (another program holds it).
-ExportResult writeExtCsv(const QString& path, const QList<QStringList>& rows);
+ExtExportResult writeExtCsv(const QString& path, const QList<QStringList>& rows);
 
 } // namespace pabx

@@ -241,7 +241,7 @@ void ExtView::exportCsv() {
             cells.append(grid.text(row, column));
         rows.append(cells);
     }
-    if (writeExtCsv(path, rows) == ExportResult::Locked)
+    if (writeExtCsv(path, rows) == ExtExportResult::Locked)
         showMessage(ExtText::ExportLocked, MsgIcon::Information);
 }
 

@@ -58,7 +58,6 @@ inline const QString DestHeaderIndex = QStringLiteral("序号");
 inline const QString DestHeaderPrefix = QStringLiteral("字头");
 inline const QString DestHeaderPlace = QStringLiteral("地名");
 inline const QString DestHeaderClass = QStringLiteral("字头类型");
-inline const QString ClassError = QStringLiteral("错误！");
 // The class a new destination row starts with.
 inline const QString NewRowClass = QStringLiteral("本地网电话");
 

@@ -509,15 +509,15 @@ private slots:
         QVERIFY2(plan.join(' ').contains("USING INDEX"), qPrintable(plan.join(' ')));
     }
 
-    void printHoldsOnlyShortCallers() {
+    void printHoldsOnlyShortCallersButAnyDuration() {
         QSqlQuery query(billDb());
         QVERIFY(query.exec("INSERT INTO Print (主叫, 话单条数, 合计时长, 合计金额) VALUES ('80018002', 3, "
-                           "'00:01:02', 1.5)"));
+                           "'100:01:02', 1.5)"));
         QVERIFY(!query.exec(
             "INSERT INTO Print (主叫, 话单条数, 合计时长, 合计金额) VALUES ('800180023', 1, '00:00:01', 0)"));
         QCOMPARE(
             column("bill", "SELECT 主叫 || ',' || 话单条数 || ',' || 合计时长 || ',' || 合计金额 FROM Print"),
-            QStringLiteral("80018002,3,00:01:02,1.5"));
+            QStringLiteral("80018002,3,100:01:02,1.5"));
     }
 
 private:

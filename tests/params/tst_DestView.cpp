@@ -106,7 +106,7 @@ private slots:
         for (int i = 0; i < 10; ++i)
             QCOMPARE(GetTicketHeadTypeToNum(TicketClassNames()[i]), QString::number(i));
         QCOMPARE(GetTicketHeadTypeToNum(QStringLiteral("火星")), QStringLiteral("10"));
-        QCOMPARE(destClassText(-1), QStringLiteral("错误！"));
+        QCOMPARE(TicketClassName(-1), QStringLiteral("错误！"));
     }
 
     // Searching is exact; a miss and an empty answer behave as the operator expects.
