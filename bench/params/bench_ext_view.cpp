@@ -58,15 +58,16 @@ int main(int argc, char* argv[]) {
         timer.start();
         panel.showView(View::Extensions);
         application.processEvents(); // the first paint
-        std::printf("build %d: %lld ms for %d rows x %d columns\n", run, timer.elapsed(), panel.grid().rows() - 1,
-                    panel.grid().cols());
+        std::printf("build %d: %lld ms for %d rows x %d columns\n", run, timer.elapsed(),
+                    panel.grid().rows() - 1, panel.grid().cols());
     }
 
     // One item for all ports: 64 block lines of eight ports.
     QElapsedTimer timer;
     timer.start();
     for (int first = 0; first < 512; first += 8) {
-        QString line = QStringLiteral("CC2103") + QString::number(first, 16).rightJustified(4, QLatin1Char('0')).toUpper();
+        QString line = QStringLiteral("CC2103") +
+                       QString::number(first, 16).rightJustified(4, QLatin1Char('0')).toUpper();
         for (int k = 0; k < 8; ++k)
             line += QStringLiteral("02");
         table.OnExtBlockReply(line);

@@ -121,7 +121,9 @@ void Console::plugParameterTables() {
     parameterTables_ = std::make_unique<ParameterTables>(
         ParameterTables::Links{*link_, handlers_, *pacedSender_, [this] { SyncSwitchTime(*link_); },
                                [this] { return link_->MonitorOn(); },
-                               [this] { return signalMonitor_ && signalMonitor_->isVisible(); }});
+                               [this] {
+                                   return signalMonitor_ && signalMonitor_->isVisible();
+                               }});
     ParameterPanel* panel = parameterTables_->panel();
     window_->setParameterPanel(panel);
     window_->setCellEditorHider([panel] { panel->HideCellEditor(); });

@@ -18,7 +18,7 @@ struct BatchNumberingInput {
     QString endPort;
     QString beginNumber;
     QString endNumber;
-    std::array<bool, 7> skipAt{};      // position 1-7 is checked for unwanted digits
+    std::array<bool, 7> skipAt{};     // position 1-7 is checked for unwanted digits
     std::array<QString, 4> removed{}; // the unwanted digits (one character each, may be empty)
 };
 

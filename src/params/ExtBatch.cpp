@@ -65,9 +65,10 @@ void writeUnified(const QList<BatchItem>& items, const ExtBatchRequest& request,
                 break;
             switch (def.kind) {
             case ExtKind::Code:
-                link.SendAndConfirm(extItemLine(CodeItem, port,
-                                                cnvInsideExtColumnFormat(CodeItem, QString::number(
-                                                                                       firstNumber + port - request.nStart))));
+                link.SendAndConfirm(
+                    extItemLine(CodeItem, port,
+                                cnvInsideExtColumnFormat(
+                                    CodeItem, QString::number(firstNumber + port - request.nStart))));
                 break;
             case ExtKind::CallLimit:
                 SendTalkLimits(link, port, NoCallLimits);
@@ -80,7 +81,8 @@ void writeUnified(const QList<BatchItem>& items, const ExtBatchRequest& request,
                 break;
             }
             default:
-                link.SendAndConfirm(extItemLine(def.item, port, cnvInsideExtColumnFormat(def.item, item.value)));
+                link.SendAndConfirm(
+                    extItemLine(def.item, port, cnvInsideExtColumnFormat(def.item, item.value)));
                 break;
             }
         }
@@ -131,7 +133,8 @@ QList<int> extBatchColumns(const QString& sMode, const QStringList& colContent) 
     return columns;
 }
 
-void RunExtBatch(const ExtBatchRequest& request, BatchLink& link, const ExtBatchGrid& grid, const QSqlDatabase& db) {
+void RunExtBatch(const ExtBatchRequest& request, BatchLink& link, const ExtBatchGrid& grid,
+                 const QSqlDatabase& db) {
     const QList<BatchItem> items = batchItems(request.sMode, request.colContent);
     if (grid.showPending)
         grid.showPending(extBatchColumns(request.sMode, request.colContent), request.nStart, request.nEnd);

@@ -41,6 +41,7 @@ void SendTalkLimits(BatchLink& link, int port, const QString& limits);
 // The columns whose cells wait for the switch while a batch over these items runs.
 QList<int> extBatchColumns(const QString& sMode, const QStringList& colContent);
 
-void RunExtBatch(const ExtBatchRequest& request, BatchLink& link, const ExtBatchGrid& grid, const QSqlDatabase& db);
+void RunExtBatch(const ExtBatchRequest& request, BatchLink& link, const ExtBatchGrid& grid,
+                 const QSqlDatabase& db);
 
 } // namespace pabx

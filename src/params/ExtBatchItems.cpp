@@ -30,7 +30,8 @@ ExtBatchItemDef switchItem(const char* caption, int item, bool on = false) {
     return {QString::fromUtf8(caption), item, BatchValue::Switch, {Off, On}, on ? On : Off};
 }
 
-ExtBatchItemDef textItem(const char* caption, int item, const char* initial, BatchValue value = BatchValue::Text) {
+ExtBatchItemDef textItem(const char* caption, int item, const char* initial,
+                         BatchValue value = BatchValue::Text) {
     return {QString::fromUtf8(caption), item, value, {}, QString::fromUtf8(initial)};
 }
 
@@ -60,7 +61,8 @@ Encoded stop() {
 Encoded encodeFirstNumber(const QString& text, const ExtBatchRequest& request) {
     const QString first = text.trimmed();
     const qint64 last = first.toLongLong() + request.nEnd - request.nStart;
-    if (!allDigits(first) || first.size() > MaxNumberDigits || QString::number(last).size() > MaxNumberDigits) {
+    if (!allDigits(first) || first.size() > MaxNumberDigits ||
+        QString::number(last).size() > MaxNumberDigits) {
         showMessage(ExtText::FirstNumberFormat, MsgIcon::Information);
         return stop();
     }
@@ -105,8 +107,8 @@ Encoded encodeBalance(const QString& text) {
     return {Encoded::Value, amount ? text.trimmed() : QString::number(value)};
 }
 
-Encoded encode(const ExtBatchItemDef& def, int index, const ExtBatchForm& form, const ExtBatchRequest& request,
-               const ExtensionPorts& ports) {
+Encoded encode(const ExtBatchItemDef& def, int index, const ExtBatchForm& form,
+               const ExtBatchRequest& request, const ExtensionPorts& ports) {
     const QString text = form.values.value(index);
     switch (def.value) {
     case BatchValue::FirstNumber:
@@ -176,19 +178,31 @@ const QList<ExtBatchItemDef>& extBatchItems() {
             switchItem("特服电话权", 11),
             switchItem("转接来话权", 12, true),
             switchItem("全局代挂权", 13),
-            {QStringLiteral("通话限时"), 14, V::Fixed, {QStringLiteral("全部不限")}, QStringLiteral("全部不限")},
+            {QStringLiteral("通话限时"),
+             14,
+             V::Fixed,
+             {QStringLiteral("全部不限")},
+             QStringLiteral("全部不限")},
             switchItem("外线呼入权", 15),
             choiceItem("中继组", 34, V::Text, groups, "0"),
-            {QStringLiteral("密码"), 17, V::Fixed, {QStringLiteral("清除密码")}, QStringLiteral("清除密码"), false,
+            {QStringLiteral("密码"),
+             17,
+             V::Fixed,
+             {QStringLiteral("清除密码")},
+             QStringLiteral("清除密码"),
+             false,
              QStringLiteral("FFFF")},
             choiceItem("密码等级", 16, V::TwoDigits, grades, "1"),
             textItem("叫醒时间", 18, "0700", V::WakeTime),
             textItem("叫醒次数", 18, "1", V::WakeCount),
             switchItem("排队开关", 20),
             switchItem("排队标志", 21),
-            {QStringLiteral("热线方式"), 22, V::Hotline,
+            {QStringLiteral("热线方式"),
+             22,
+             V::Hotline,
              {QStringLiteral("输入分机号码"), ExtText::HotlineOutsideOption, ExtText::HotlineClear},
-             ExtText::HotlineClear, true},
+             ExtText::HotlineClear,
+             true},
             switchItem("遇忙转移", 23),
             switchItem("离位转移", 24),
             switchItem("久呼不应转移", 25),
@@ -199,7 +213,8 @@ const QList<ExtBatchItemDef>& extBatchItems() {
                        QStringLiteral("二方通话")),
             switchItem("来话提示音", 27),
             choiceItem("免打扰方式", 28, V::Position,
-                       {QStringLiteral("全免"), QStringLiteral("内线"), QStringLiteral("外线"), QStringLiteral("取消")},
+                       {QStringLiteral("全免"), QStringLiteral("内线"), QStringLiteral("外线"),
+                        QStringLiteral("取消")},
                        QStringLiteral("取消")),
             switchItem("广播权", 30),
             switchItem("允许被广播权", 31),
@@ -209,7 +224,8 @@ const QList<ExtBatchItemDef>& extBatchItems() {
             switchItem("全局代接权", 38),
             textItem("月租费", 41, "0"),
             textItem("来电显示费", 42, "0"),
-            choiceItem("押金方式", 43, V::DepositMode, {ExtText::Deposit, ExtText::NoDeposit}, ExtText::NoDeposit),
+            choiceItem("押金方式", 43, V::DepositMode, {ExtText::Deposit, ExtText::NoDeposit},
+                       ExtText::NoDeposit),
             textItem("累计押金", 44, "0", V::Cumulative),
             textItem("押金余额", 45, "0", V::Balance),
             switchItem("计费开关", 47),

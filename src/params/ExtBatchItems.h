@@ -52,8 +52,8 @@ struct ExtBatchForm {
     QString sMode;
     QString start;
     QString end;
-    QList<bool> checked;  // per item index
-    QStringList values;   // per item index: the value box's text
+    QList<bool> checked; // per item index
+    QStringList values;  // per item index: the value box's text
 };
 
 // "确定": the request for the engine, or nothing after a message when the range or a value is

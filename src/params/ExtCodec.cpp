@@ -12,12 +12,12 @@ namespace pabx {
 
 namespace {
 
-constexpr int ItemAt = 4;       // 0-based start of the item number
-constexpr int PortAt = 6;       // ... of the port
-constexpr int ClassAt = 6;      // ... of the call class (item 14)
-constexpr int ClassPortAt = 8;  // ... of the port after the call class
-constexpr int ValueAt = 10;     // ... of the value of a single line
-constexpr int LimitAt = 12;     // ... of the limit of a talk limit line
+constexpr int ItemAt = 4;      // 0-based start of the item number
+constexpr int PortAt = 6;      // ... of the port
+constexpr int ClassAt = 6;     // ... of the call class (item 14)
+constexpr int ClassPortAt = 8; // ... of the port after the call class
+constexpr int ValueAt = 10;    // ... of the value of a single line
+constexpr int LimitAt = 12;    // ... of the limit of a talk limit line
 constexpr int DepositAddWidth = 8;
 
 std::optional<int> decimalField(const QString& text) {
@@ -67,7 +67,8 @@ void storeAndShow(ExtChange& change, const ExtItemDef& def, const QString& store
 
 void applyWake(ExtChange& change, const QString& time, const QString& count) {
     change.fields = {{QStringLiteral("CsWakeTime"), time}, {QStringLiteral("CsWakeType"), count}};
-    change.cells = {{ExtColumn::WakeTime, cnvPABXWakeTime(time)}, {ExtColumn::WakeCount, WakeCountText(count, time)}};
+    change.cells = {{ExtColumn::WakeTime, cnvPABXWakeTime(time)},
+                    {ExtColumn::WakeCount, WakeCountText(count, time)}};
 }
 
 // The talk limit of one class of a port; false when the port has no row.
@@ -84,7 +85,8 @@ bool applyCallLimit(ExtChange& change, const ExtItemDef& def, int callClass, con
     return true;
 }
 
-std::optional<ExtChange> decodeTalkLimit(const QString& line, const ExtItemDef& def, const ExtCurrentValue& current) {
+std::optional<ExtChange> decodeTalkLimit(const QString& line, const ExtItemDef& def,
+                                         const ExtCurrentValue& current) {
     const std::optional<int> callClass = decimalField(line.mid(ClassAt, 2));
     const std::optional<qint32> port = HexValue(line.mid(ClassPortAt, 4));
     const QString limit = line.mid(LimitAt, 2);
@@ -97,7 +99,8 @@ std::optional<ExtChange> decodeTalkLimit(const QString& line, const ExtItemDef& 
     return change;
 }
 
-std::optional<ExtChange> decodeDepositAdd(ExtChange change, const QString& value, const ExtCurrentValue& current) {
+std::optional<ExtChange> decodeDepositAdd(ExtChange change, const QString& value,
+                                          const ExtCurrentValue& current) {
     const std::optional<Money> amount = moneyOf(value);
     const std::optional<QString> cumulative = current(change.port, QStringLiteral("CsIniFore"));
     const std::optional<QString> balance = current(change.port, QStringLiteral("CsFore"));
@@ -169,7 +172,8 @@ std::optional<ExtChange> decodeSingleValue(ExtChange change, const ExtItemDef& d
         storeAndShow(change, def, value, NoDisturbText(value));
         return change;
     case ExtKind::DepositMode:
-        storeAndShow(change, def, value, value == QLatin1String("00") ? ExtText::Deposit : ExtText::NoDeposit);
+        storeAndShow(change, def, value,
+                     value == QLatin1String("00") ? ExtText::Deposit : ExtText::NoDeposit);
         return change;
     case ExtKind::Balance: {
         const std::optional<QString> money = HexToMoney(value);
@@ -323,7 +327,9 @@ std::optional<ExtBlock> decodeExtBlockReply(const QString& line, const ExtCurren
 }
 
 QString cnvInsideExtColumnFormat(int item, const QString& value) {
-    const auto number = [&] { return qint64(std::nearbyint(LeadingNumber(value))); };
+    const auto number = [&] {
+        return qint64(std::nearbyint(LeadingNumber(value)));
+    };
     switch (item) {
     case 0:
         return PadRight(value, 8, QLatin1Char('F'));
@@ -358,12 +364,13 @@ QString extItemLine(int item, int port, const QString& value) {
 }
 
 QString talkLimitLine(int port, int callClass, const QString& limit) {
-    return QStringLiteral("CC2214") + QString::number(callClass).rightJustified(2, QLatin1Char('0')) + Hex4(port) +
-           limit;
+    return QStringLiteral("CC2214") + QString::number(callClass).rightJustified(2, QLatin1Char('0')) +
+           Hex4(port) + limit;
 }
 
 QString extReadLine(int item, int first, int last) {
-    return ExtReadPrefix + QString::number(item).rightJustified(2, QLatin1Char('0')) + Hex4(first) + Hex4(last);
+    return ExtReadPrefix + QString::number(item).rightJustified(2, QLatin1Char('0')) + Hex4(first) +
+           Hex4(last);
 }
 
 QString callLimitsOf(const QString& stored) {

@@ -11,7 +11,19 @@ namespace pabx {
 namespace {
 
 // How a column shows its field.
-enum class Shown { Text, Flag, Type, CallLimit, Password, WakeTime, WakeCount, HotType, TransferMode, NoDisturb, Deposit };
+enum class Shown {
+    Text,
+    Flag,
+    Type,
+    CallLimit,
+    Password,
+    WakeTime,
+    WakeCount,
+    HotType,
+    TransferMode,
+    NoDisturb,
+    Deposit
+};
 
 struct Column {
     QStringList header;
@@ -96,10 +108,12 @@ ColumnTip switchTip(const QString& name) {
 }
 
 ColumnTip gradeTip(const QString& title, const QString& firstLine) {
-    return {title, joined({firstLine, QStringLiteral("等级1：可拨打国际长途"), QStringLiteral("等级2：可拨打国内长途"),
-                           QStringLiteral("等级3：备用"), QStringLiteral("等级4：备用"), QStringLiteral("等级5：可拨打市话"),
-                           QStringLiteral("等级6：可拨打本交换机内部电话,能使用‘#’功能开头的功能号"),
-                           QStringLiteral("等级7：能呼入不能呼出"), QStringLiteral("完成后按回车键确认输入")})};
+    return {title,
+            joined({firstLine, QStringLiteral("等级1：可拨打国际长途"),
+                    QStringLiteral("等级2：可拨打国内长途"), QStringLiteral("等级3：备用"),
+                    QStringLiteral("等级4：备用"), QStringLiteral("等级5：可拨打市话"),
+                    QStringLiteral("等级6：可拨打本交换机内部电话,能使用‘#’功能开头的功能号"),
+                    QStringLiteral("等级7：能呼入不能呼出"), QStringLiteral("完成后按回车键确认输入")})};
 }
 
 } // namespace
@@ -171,11 +185,12 @@ ColumnTip extColumnTip(int column) {
     case 0:
         return {QStringLiteral("物理号"), QStringLiteral("物理号显示分机物理地址，从0到255")};
     case 1:
-        return {QStringLiteral("弹性编码"), joined({QStringLiteral("设置弹性编码，号长从1位到7位，双击或回车开始编辑,"),
-                                                    QStringLiteral("输入完成后按回车确认")})};
+        return {QStringLiteral("弹性编码"),
+                joined({QStringLiteral("设置弹性编码，号长从1位到7位，双击或回车开始编辑,"),
+                        QStringLiteral("输入完成后按回车确认")})};
     case 2:
-        return {QStringLiteral("用户信息"),
-                joined({QStringLiteral("设置输入用户信息用以识别用户，"), QStringLiteral("输入完成后按回车确认")})};
+        return {QStringLiteral("用户信息"), joined({QStringLiteral("设置输入用户信息用以识别用户，"),
+                                                    QStringLiteral("输入完成后按回车确认")})};
     case 3:
         return {QStringLiteral("启用AB等级"), QStringLiteral("设置是否启用AB等级，鼠标双击或按回车键切换")};
     case 4:
@@ -186,8 +201,9 @@ ColumnTip extColumnTip(int column) {
         return gradeTip(QStringLiteral("夜服等级"), QStringLiteral("设置等级B/折价等级"));
     case 7:
         return {QStringLiteral("分机属性"),
-                joined({QStringLiteral("设置分机属性"), QStringLiteral("0：特权分机"), QStringLiteral("1：普通分机"),
-                        QStringLiteral("2：跨组禁止"), QStringLiteral("3：本组禁止"), QStringLiteral("4：分机关闭")})};
+                joined({QStringLiteral("设置分机属性"), QStringLiteral("0：特权分机"),
+                        QStringLiteral("1：普通分机"), QStringLiteral("2：跨组禁止"),
+                        QStringLiteral("3：本组禁止"), QStringLiteral("4：分机关闭")})};
     case 8:
         return {QStringLiteral("组号"), joined({QStringLiteral("设置组号"), QStringLiteral("组号在0-99")})};
     case 16:
@@ -195,39 +211,46 @@ ColumnTip extColumnTip(int column) {
                 joined({QStringLiteral("设置通话限时"),
                         QStringLiteral("可以设置8种限时方式，设为0为不限时，限时区间1-255分")})};
     case 18:
-        return {QStringLiteral("中继组"), joined({QStringLiteral("设置中继组号"), QStringLiteral("中继组号在0-99")})};
+        return {QStringLiteral("中继组"),
+                joined({QStringLiteral("设置中继组号"), QStringLiteral("中继组号在0-99")})};
     case 19:
         return {QStringLiteral("密码"), joined({QStringLiteral("清除密码，清除分机上设置的密码"),
                                                 QStringLiteral("设置密码只能在分机上操作")})};
     case 20:
         return gradeTip(QStringLiteral("密码等级"), QStringLiteral("设置密码等级"));
     case 21:
-        return {QStringLiteral("叫醒时间和次数"),
-                joined({QStringLiteral("设置叫醒时间和次数，输入小时分钟次数，小时分钟各为2位，不足补0，如早上7点输入07"),
-                        QStringLiteral("如果要清除叫醒设置，则删除叫醒时间保持空白即可。"), QStringLiteral("例：07301"),
-                        QStringLiteral("注解：早上7点30分叫醒1次")})};
+        return {
+            QStringLiteral("叫醒时间和次数"),
+            joined({QStringLiteral(
+                        "设置叫醒时间和次数，输入小时分钟次数，小时分钟各为2位，不足补0，如早上7点输入07"),
+                    QStringLiteral("如果要清除叫醒设置，则删除叫醒时间保持空白即可。"),
+                    QStringLiteral("例：07301"), QStringLiteral("注解：早上7点30分叫醒1次")})};
     case 22:
-        return {QStringLiteral("叫醒时间和次数"),
-                joined({QStringLiteral("清除叫醒时间和次数，输入小时分钟次数，小时分钟各为2位，不足补0，如早上7点输入07"),
-                        QStringLiteral("例：07301"), QStringLiteral("注解：早上7点30分叫醒1次")})};
+        return {
+            QStringLiteral("叫醒时间和次数"),
+            joined({QStringLiteral(
+                        "清除叫醒时间和次数，输入小时分钟次数，小时分钟各为2位，不足补0，如早上7点输入07"),
+                    QStringLiteral("例：07301"), QStringLiteral("注解：早上7点30分叫醒1次")})};
     case 25:
         return {QStringLiteral("热线方式"),
                 joined({QStringLiteral("设置热线方式"), QStringLiteral("可设置分机、外线、取消热线等功能")})};
     case 26:
-        return {QStringLiteral("热\n线\n时\n间"),
-                joined({QStringLiteral("设置热线时间"), QStringLiteral("可设置分机摘机后多少时间启动热线功能")})};
+        return {
+            QStringLiteral("热\n线\n时\n间"),
+            joined({QStringLiteral("设置热线时间"), QStringLiteral("可设置分机摘机后多少时间启动热线功能")})};
     case 30:
-        return {QStringLiteral("转移号码（日服）"),
-                joined({QStringLiteral("设置转移号码（日服）"), QStringLiteral("转移号码（日服）最长为16位")})};
+        return {QStringLiteral("转移号码（日服）"), joined({QStringLiteral("设置转移号码（日服）"),
+                                                            QStringLiteral("转移号码（日服）最长为16位")})};
     case 31:
-        return {QStringLiteral("转移号码（夜服）"),
-                joined({QStringLiteral("设置转移号码（夜服）"), QStringLiteral("转移号码（夜服）最长为16位")})};
+        return {QStringLiteral("转移号码（夜服）"), joined({QStringLiteral("设置转移号码（夜服）"),
+                                                            QStringLiteral("转移号码（夜服）最长为16位")})};
     case 32:
         return {QStringLiteral("单键分机号码"),
                 QStringLiteral("格式：单键+分机号码，比如分机要实现拨一个7，8009分机振铃，输入78009即可。")};
     case 34:
         return {QStringLiteral("转接方式开关"),
-                joined({QStringLiteral("设置转接方式开关"), QStringLiteral("双击或回车切换两方通话和三方通话状态")})};
+                joined({QStringLiteral("设置转接方式开关"),
+                        QStringLiteral("双击或回车切换两方通话和三方通话状态")})};
     case 36:
         return {QStringLiteral("免打扰方式"),
                 joined({QStringLiteral("设置免打扰方式"),
@@ -244,30 +267,32 @@ ColumnTip extColumnTip(int column) {
     case 47:
         return {QStringLiteral("押金余额"), QStringLiteral("设置或增加用户押金")};
     case 54:
-        return {QStringLiteral("排叉时长"),
-                joined({QStringLiteral("设置排叉时长"), QStringLiteral("拍叉时长参数在4-240之间，默认为60")})};
+        return {QStringLiteral("排叉时长"), joined({QStringLiteral("设置排叉时长"),
+                                                    QStringLiteral("拍叉时长参数在4-240之间，默认为60")})};
     default:
         break;
     }
     static const QHash<int, QString> switches = {
-        {9, "来显"},        {10, "本地网/郊县"}, {11, "一般特许权"}, {12, "长途特许权"}, {13, "特服电话权"},
-        {14, "转接来话权"}, {15, "全局代挂权"},  {17, "外线呼入"},   {23, "连选分机"},   {24, "排队标志"},
-        {27, "遇忙转移"},   {28, "离位转移"},    {29, "久叫不应转移"}, {33, "转接回收权"}, {35, "来话提示音"},
-        {37, "广播权"},     {38, "允许被广播权"}, {39, "来话追查"},   {40, "连选总机"},   {41, "报话费"},
-        {42, "全局代接权"}, {48, "计费"},        {49, "监听权"},     {50, "监听"},       {51, "呼叫保护"},
-        {52, "呼叫抢答"},   {53, "桥路分机"},
+        {9, "来显"},          {10, "本地网/郊县"}, {11, "一般特许权"}, {12, "长途特许权"},
+        {13, "特服电话权"},   {14, "转接来话权"},  {15, "全局代挂权"}, {17, "外线呼入"},
+        {23, "连选分机"},     {24, "排队标志"},    {27, "遇忙转移"},   {28, "离位转移"},
+        {29, "久叫不应转移"}, {33, "转接回收权"},  {35, "来话提示音"}, {37, "广播权"},
+        {38, "允许被广播权"}, {39, "来话追查"},    {40, "连选总机"},   {41, "报话费"},
+        {42, "全局代接权"},   {48, "计费"},        {49, "监听权"},     {50, "监听"},
+        {51, "呼叫保护"},     {52, "呼叫抢答"},    {53, "桥路分机"},
     };
     const auto found = switches.constFind(column);
     return found == switches.constEnd() ? ColumnTip{} : switchTip(*found);
 }
 
 QString extCsvHeader() {
-    return QStringLiteral("物理号,弹性编码,用户信息,启用AB等级,等级a,等级B/折价等级,夜服等级,分机属性,组号,来显开关,"
-                          "本地网/郊县,一般特许权,长途特许权,特服电话权,转接来话权,全局代挂权,通话限时,外线呼入,"
-                          "中继组,密码,密码等级,叫醒时间,叫醒次数,排队开关,排队标志,热线方式,热线时间,遇忙转移,"
-                          "离位转移,久叫不应转移,转移号码(日服),转移号码(夜服),单键分机号码,转接回收权,转接方式,来话提示音,"
-                          "免打扰方式,广播权,允许被广播,来话追查,连选总机,报话费开关,全局代接权,月租费,来显费,押金方式,"
-                          "累计押金,押金余额,是否计费,监听权,监听开关,呼叫保护,呼叫抢答,桥路分机,拍叉时长");
+    return QStringLiteral(
+        "物理号,弹性编码,用户信息,启用AB等级,等级a,等级B/折价等级,夜服等级,分机属性,组号,来显开关,"
+        "本地网/郊县,一般特许权,长途特许权,特服电话权,转接来话权,全局代挂权,通话限时,外线呼入,"
+        "中继组,密码,密码等级,叫醒时间,叫醒次数,排队开关,排队标志,热线方式,热线时间,遇忙转移,"
+        "离位转移,久叫不应转移,转移号码(日服),转移号码(夜服),单键分机号码,转接回收权,转接方式,来话提示音,"
+        "免打扰方式,广播权,允许被广播,来话追查,连选总机,报话费开关,全局代接权,月租费,来显费,押金方式,"
+        "累计押金,押金余额,是否计费,监听权,监听开关,呼叫保护,呼叫抢答,桥路分机,拍叉时长");
 }
 
 QString extCsvLine(const QStringList& cells) {

@@ -31,7 +31,8 @@ ExtExportResult writeExtCsv(const QString& path, const QList<QStringList>& rows)
     const QByteArray bytes = extCsv(rows);
     const bool written = file.write(bytes) == bytes.size();
     file.close();
-    return written && file.error() == QFileDevice::NoError ? ExtExportResult::Written : ExtExportResult::Failed;
+    return written && file.error() == QFileDevice::NoError ? ExtExportResult::Written
+                                                           : ExtExportResult::Failed;
 }
 
 } // namespace pabx

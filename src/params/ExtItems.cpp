@@ -86,9 +86,9 @@ const ExtItemDef* extItemOfColumn(int column) {
 }
 
 const QStringList& callClassNames() {
-    static const QStringList names = {
-        QStringLiteral("内线"), QStringLiteral("国际"), QStringLiteral("国内"), QStringLiteral("郊县"),
-        QStringLiteral("市话"), QStringLiteral("特服"), QStringLiteral("移动"), QStringLiteral("呼入")};
+    static const QStringList names = {QStringLiteral("内线"), QStringLiteral("国际"), QStringLiteral("国内"),
+                                      QStringLiteral("郊县"), QStringLiteral("市话"), QStringLiteral("特服"),
+                                      QStringLiteral("移动"), QStringLiteral("呼入")};
     return names;
 }
 

@@ -35,13 +35,13 @@ struct TypedRule {
 // The typed columns the switch holds, with their check and wire form.
 const QList<TypedRule>& typedRules() {
     static const QList<TypedRule> rules = {
-        {1, 0, TypedRule::Length, 1, 7, 8},          {4, 3, TypedRule::Range, 1, 8, 0},
-        {5, 4, TypedRule::Range, 1, 8, 0},           {6, 58, TypedRule::Range, 1, 8, 0},
-        {8, 6, TypedRule::Range, 0, 99, 0},          {18, 34, TypedRule::Range, 0, 99, 0},
-        {20, 16, TypedRule::Range, 1, 8, 0},         {26, 57, TypedRule::Length, 0, 7, 0},
-        {30, 54, TypedRule::Length, 0, 15, 16},      {31, 55, TypedRule::Length, 0, 15, 16},
-        {32, 56, TypedRule::Length, 0, 8, 8},        {43, 41, TypedRule::Range, 0, 99, 0},
-        {44, 42, TypedRule::Range, 0, 99, 0},        {54, 53, TypedRule::Range, 4, 240, 0},
+        {1, 0, TypedRule::Length, 1, 7, 8},     {4, 3, TypedRule::Range, 1, 8, 0},
+        {5, 4, TypedRule::Range, 1, 8, 0},      {6, 58, TypedRule::Range, 1, 8, 0},
+        {8, 6, TypedRule::Range, 0, 99, 0},     {18, 34, TypedRule::Range, 0, 99, 0},
+        {20, 16, TypedRule::Range, 1, 8, 0},    {26, 57, TypedRule::Length, 0, 7, 0},
+        {30, 54, TypedRule::Length, 0, 15, 16}, {31, 55, TypedRule::Length, 0, 15, 16},
+        {32, 56, TypedRule::Length, 0, 8, 8},   {43, 41, TypedRule::Range, 0, 99, 0},
+        {44, 42, TypedRule::Range, 0, 99, 0},   {54, 53, TypedRule::Range, 4, 240, 0},
     };
     return rules;
 }
@@ -134,7 +134,8 @@ std::optional<QString> extCommitLine(int port, int column, const QString& input)
     const TypedRule* rule = typedRule(column);
     if (!rule || !checkExtColumnInput(column, input))
         return std::nullopt;
-    const QString value = rule->fill ? PadRight(input, rule->fill, QLatin1Char('F')) : Hex2(typedValue(input));
+    const QString value =
+        rule->fill ? PadRight(input, rule->fill, QLatin1Char('F')) : Hex2(typedValue(input));
     return extItemLine(rule->item, port, value);
 }
 

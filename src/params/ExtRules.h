@@ -58,6 +58,7 @@ std::optional<QString> limitTimeLine(int port, int callClass, const QString& min
 // frmHotTypeSetup.
 enum class HotlineChoice { Inside, Outside, Clear };
 // Nothing when the number does not name a usable port (the lookup has shown its message).
-std::optional<QString> hotlineLine(int port, HotlineChoice choice, const QString& number, const ExtensionPorts& ports);
+std::optional<QString> hotlineLine(int port, HotlineChoice choice, const QString& number,
+                                   const ExtensionPorts& ports);
 
 } // namespace pabx

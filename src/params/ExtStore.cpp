@@ -30,7 +30,8 @@ void storeExtFields(const QSqlDatabase& db, const QList<ExtRowUpdate>& updates) 
         for (const ExtFieldValue& value : update.fields)
             assignments.append(value.field + QStringLiteral(" = ?"));
         QSqlQuery query(db);
-        query.prepare(QStringLiteral("UPDATE InsideExt SET %1 WHERE CsIndex = ?").arg(assignments.join(", ")));
+        query.prepare(
+            QStringLiteral("UPDATE InsideExt SET %1 WHERE CsIndex = ?").arg(assignments.join(", ")));
         for (const ExtFieldValue& value : update.fields)
             query.addBindValue(value.value);
         query.addBindValue(update.port);
@@ -44,8 +45,9 @@ QList<QStringList> extRows(const QSqlDatabase& db, const QStringList& fields, in
     QList<QStringList> rows;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1 FROM InsideExt WHERE CsIndex >= ? AND CsIndex <= ? ORDER BY CsIndex")
-                      .arg((QStringList{QStringLiteral("CsIndex")} + fields).join(", ")));
+    query.prepare(
+        QStringLiteral("SELECT %1 FROM InsideExt WHERE CsIndex >= ? AND CsIndex <= ? ORDER BY CsIndex")
+            .arg((QStringList{QStringLiteral("CsIndex")} + fields).join(", ")));
     query.addBindValue(first);
     query.addBindValue(last);
     if (!query.exec())

@@ -31,17 +31,18 @@ inline const QString Pending = QStringLiteral("…");
 
 // Pop-up menus of columns 7 and 36.
 inline const QStringList AttributeMenu = TypeNames;
-inline const QStringList NoDisturbMenu = {QStringLiteral("全部"), QStringLiteral("内线"), QStringLiteral("外线"),
-                                          QStringLiteral("关闭")};
+inline const QStringList NoDisturbMenu = {QStringLiteral("全部"), QStringLiteral("内线"),
+                                          QStringLiteral("外线"), QStringLiteral("关闭")};
 
 // Activation prompts of the view.
 inline const QString ClearPasswordQuestion = QStringLiteral("是否清除密码？");
 inline const QString ClearPasswordTitle = QStringLiteral("分机密码清除");
-inline const QString WakePrompt =
-    QStringLiteral("请输入叫醒时间和叫醒次数（格式为HHMMTT/小时分钟叫醒次数，比如112354，表示为11点23分叫醒次数为54次，"
-                   "叫醒次数为255则不限次数，若要取消叫醒服务，则删除所有字符即可）");
+inline const QString WakePrompt = QStringLiteral(
+    "请输入叫醒时间和叫醒次数（格式为HHMMTT/小时分钟叫醒次数，比如112354，表示为11点23分叫醒次数为54次，"
+    "叫醒次数为255则不限次数，若要取消叫醒服务，则删除所有字符即可）");
 inline const QString WakeTitle = QStringLiteral("叫醒时间设置");
-inline const QString CancelDepositQuestion = QStringLiteral("取消押金方式将清除押金余额和累计押金！是否继续？");
+inline const QString CancelDepositQuestion =
+    QStringLiteral("取消押金方式将清除押金余额和累计押金！是否继续？");
 inline const QString CancelDepositTitle = QStringLiteral("提示");
 
 // What the console refuses rather than send a malformed wake-up or hotline-delay value.
@@ -88,7 +89,8 @@ inline const QString EndBeforeStart = QStringLiteral("结束端口必须大于�
 inline const QString HotlineNotNumeric = QStringLiteral("热线方式设置错误，请检查！");
 inline const QString HotlineNoExtension = QStringLiteral("热线方式分机不存在，请检查！");
 inline const QString BalanceTooLarge = QStringLiteral("押金余额超出最大值，请检查！");
-inline const QString FirstNumberFormat = QStringLiteral("分机弹编必须是1到7位数字，最后一个号码也不能超过7位！");
+inline const QString FirstNumberFormat =
+    QStringLiteral("分机弹编必须是1到7位数字，最后一个号码也不能超过7位！");
 inline const QString AmountNotNumber = QStringLiteral("累计押金必须是数字！");
 
 // The batch numbering dialog frmBatchNumber.
@@ -102,10 +104,10 @@ inline QString NumberingSkip(int position) {
 }
 inline const QString NumberingConfirm = QStringLiteral("确认");
 inline const QString NumberingFormat = QStringLiteral("开始号码或结束号码格式错误，请修改！");
-inline const QString NumberingNote =
-    QStringLiteral("提示：批量建立分机号码，只是在电脑上产生想要的号码，但没有对交换机真正起作用，要想使被建立的分机号码"
-                   "对交换机起作用，还必须在联机正常的情况下，打开批量处理窗口，选择用电脑数据代替交换机参数，选择分机弹编"
-                   "再确定传送分机弹性编码参数到交换机．");
+inline const QString NumberingNote = QStringLiteral(
+    "提示：批量建立分机号码，只是在电脑上产生想要的号码，但没有对交换机真正起作用，要想使被建立的分机号码"
+    "对交换机起作用，还必须在联机正常的情况下，打开批量处理窗口，选择用电脑数据代替交换机参数，选择分机弹编"
+    "再确定传送分机弹性编码参数到交换机．");
 
 // The talk limit dialogs frmTalkLimit and frmLimitTime.
 inline const QString TalkLimitTitle = QStringLiteral("通话限时");
@@ -113,7 +115,8 @@ inline const QString Close = QStringLiteral("关闭");
 // The limit dialog's title follows the call class name ("内线" ...).
 inline const QString LimitTimeTitleSuffix = QStringLiteral("通话限制时间设置");
 inline const QString LimitTimeLabel = QStringLiteral("限制时间：");
-inline const QString LimitTimeNote = QStringLiteral("请输入要限制的时间，单位为分钟，区间为（0-255），0为不限制");
+inline const QString LimitTimeNote =
+    QStringLiteral("请输入要限制的时间，单位为分钟，区间为（0-255），0为不限制");
 
 // The hotline dialog frmHotTypeSetup.
 inline const QString HotlineTitle = QStringLiteral("热线方式设置");

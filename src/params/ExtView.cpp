@@ -31,7 +31,8 @@ const QString CumulativeField = QStringLiteral("CsIniFore");
 ExtView::ExtView(ParameterPanel& panel, ExtensionParameters& table, CommandSink& sink, BatchLink& batchLink,
                  ExtViewDialogs& dialogs)
     : panel_(panel), table_(table), sink_(sink), batchLink_(batchLink), dialogs_(dialogs) {
-    table_.setCellListener([this](int port, int column, const QString& text) { showCell(port, column, text); });
+    table_.setCellListener(
+        [this](int port, int column, const QString& text) { showCell(port, column, text); });
 }
 
 ExtView::~ExtView() {
@@ -62,8 +63,8 @@ void ExtView::build() {
         grid.setColAlignment(c, Qt::AlignCenter);
     }
     QList<QStringList> rows;
-    for (const QStringList& row : extRows(table_.database(), extColumnFields(), std::numeric_limits<int>::min(),
-                                          appState().ExtPortCount - 1))
+    for (const QStringList& row : extRows(table_.database(), extColumnFields(),
+                                          std::numeric_limits<int>::min(), appState().ExtPortCount - 1))
         rows.append(extCellTexts(row, table_.directory()));
     grid.appendRows(rows);
     BandGridRows(grid);
@@ -205,7 +206,9 @@ ExtBatchGrid ExtView::batchGrid() {
                 grid.setText(row, column, ExtText::Pending);
         grid.setUpdatesEnabled(true);
     };
-    hooks.setCell = [this](int port, int column, const QString& text) { showCell(port, column, text); };
+    hooks.setCell = [this](int port, int column, const QString& text) {
+        showCell(port, column, text);
+    };
     return hooks;
 }
 

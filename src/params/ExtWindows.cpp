@@ -26,7 +26,8 @@ std::optional<ExtBatchRequest> ExtWindows::batch() {
 }
 
 QList<QPair<int, QString>> ExtWindows::batchNumbers() {
-    frmBatchNumber dialog(appState().ExtPortCount, links_.table.database(), parent_ ? parent_->window() : nullptr);
+    frmBatchNumber dialog(appState().ExtPortCount, links_.table.database(),
+                          parent_ ? parent_->window() : nullptr);
     dialog.exec();
     return dialog.result() == QDialog::Accepted ? dialog.assigned() : QList<QPair<int, QString>>();
 }

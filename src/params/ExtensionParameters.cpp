@@ -23,7 +23,9 @@ void ExtensionParameters::registerHandlers(MessageHandlers& handlers) {
 }
 
 ExtCurrentValue ExtensionParameters::currentValue() const {
-    return [this](int port, const QString& field) { return extFieldValue(db_, port, field); };
+    return [this](int port, const QString& field) {
+        return extFieldValue(db_, port, field);
+    };
 }
 
 void ExtensionParameters::OnExtItemReply(const QString& line) {

@@ -84,8 +84,8 @@ void frmBatchNumber::confirm() {
         box->setText(box->text().trimmed());
     for (QLineEdit* box : std::as_const(txtRemoteNumber))
         box->setText(box->text().trimmed());
-    BatchNumberingInput input{txtBeginAddr->text(), txtEndAddr->text(), txtBeginNumber->text(), txtEndNumber->text(),
-                              {}, {}};
+    BatchNumberingInput input{
+        txtBeginAddr->text(), txtEndAddr->text(), txtBeginNumber->text(), txtEndNumber->text(), {}, {}};
     for (int k = 0; k < Positions; ++k)
         input.skipAt[k] = Check1[k]->isChecked();
     for (int k = 0; k < RemovalBoxes; ++k)

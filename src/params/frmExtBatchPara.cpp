@@ -23,7 +23,8 @@ constexpr int ValueBoxWidth = 110;
 } // namespace
 
 frmExtBatchPara::frmExtBatchPara(int extPortCount, ExtensionPorts ports, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), extPortCount_(extPortCount), ports_(std::move(ports)) {
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), extPortCount_(extPortCount),
+      ports_(std::move(ports)) {
     setObjectName(QStringLiteral("frmExtBatchPara"));
     setWindowTitle(ExtText::BatchTitle);
     setModal(true);

@@ -14,7 +14,8 @@
 namespace pabx {
 
 frmHotTypeSetup::frmHotTypeSetup(int port, CommandSink& sink, ExtensionPorts ports, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), port_(port), sink_(sink), ports_(std::move(ports)) {
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), port_(port), sink_(sink),
+      ports_(std::move(ports)) {
     setObjectName(QStringLiteral("frmHotTypeSetup"));
     setWindowTitle(ExtText::HotlineTitle);
     setModal(true);

@@ -21,7 +21,8 @@ constexpr int NameRow = 0;
 constexpr int LimitRow = 1;
 } // namespace
 
-frmTalkLimit::frmTalkLimit(int port, ExtensionParameters& table, CommandSink& sink, bool stayOnTop, QWidget* parent)
+frmTalkLimit::frmTalkLimit(int port, ExtensionParameters& table, CommandSink& sink, bool stayOnTop,
+                           QWidget* parent)
     : QDialog(parent, Qt::Tool | (stayOnTop ? Qt::WindowStaysOnTopHint : Qt::WindowFlags())), port_(port),
       table_(table), sink_(sink), stayOnTop_(stayOnTop) {
     setObjectName(QStringLiteral("frmTalkLimit"));
@@ -35,7 +36,8 @@ frmTalkLimit::frmTalkLimit(int port, ExtensionParameters& table, CommandSink& si
     MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const QString limits = callLimitsOf(extFieldValue(table.database(), port, QStringLiteral("CsCallLimit")).value_or(NoCallLimits));
+    const QString limits = callLimitsOf(
+        extFieldValue(table.database(), port, QStringLiteral("CsCallLimit")).value_or(NoCallLimits));
     int width = 2;
     for (int c = 0; c < CallClassCount; ++c) {
         MSFlexGrid1->setColumnWidth(c, twipsToPixels(ClassWidthTwips, this));
@@ -50,7 +52,8 @@ frmTalkLimit::frmTalkLimit(int port, ExtensionParameters& table, CommandSink& si
     }
     MSFlexGrid1->setFixedSize(width, MSFlexGrid1->rowHeight(0) * 2 + 2);
     MSFlexGrid1->setCurrentCell(LimitRow, 0);
-    connect(MSFlexGrid1, &QTableWidget::cellDoubleClicked, this, [this](int, int column) { editLimit(column); });
+    connect(MSFlexGrid1, &QTableWidget::cellDoubleClicked, this,
+            [this](int, int column) { editLimit(column); });
 
     auto* close = new QPushButton(ExtText::Close);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);

@@ -16,7 +16,8 @@ class ExtensionParameters;
 class frmTalkLimit final : public QDialog {
     Q_OBJECT
 public:
-    frmTalkLimit(int port, ExtensionParameters& table, CommandSink& sink, bool stayOnTop, QWidget* parent = nullptr);
+    frmTalkLimit(int port, ExtensionParameters& table, CommandSink& sink, bool stayOnTop,
+                 QWidget* parent = nullptr);
     ~frmTalkLimit() override;
 
     bool bTalkLimitOpen() const;

@@ -73,7 +73,9 @@ private slots:
         grid.showPending = [this](const QList<int>& columns, int first, int last) {
             pending.append({columns, first, last});
         };
-        grid.setCell = [this](int port, int column, const QString& text) { cells.insert({port, column}, text); };
+        grid.setCell = [this](int port, int column, const QString& text) {
+            cells.insert({port, column}, text);
+        };
     }
     void cleanup() { fixture.reset(); }
 
@@ -117,12 +119,13 @@ private slots:
 
     void unifiedWritesEveryItemToEveryPort() {
         run(ExtBatchMode::Unified, {"0301", "0612", "18071E02", "22A00F", "45-12.5", "14"}, 4, 5);
-        QStringList expected = {"CC2203000401", "CC2203000501", "CC220600040C", "CC220600050C",
-                                "CC22180004071E02", "CC22180005071E02", "CC22220004A00F", "CC22220005A00F",
+        QStringList expected = {"CC2203000401",       "CC2203000501",      "CC220600040C",   "CC220600050C",
+                                "CC22180004071E02",   "CC22180005071E02",  "CC22220004A00F", "CC22220005A00F",
                                 "CC2245000401000C32", "CC2245000501000C32"};
         for (int port : {4, 5})
             for (int cls = 0; cls < 8; ++cls)
-                expected.append(QStringLiteral("CC22140") + QString::number(cls) + "000" + QString::number(port) + "00");
+                expected.append(QStringLiteral("CC22140") + QString::number(cls) + "000" +
+                                QString::number(port) + "00");
         QCOMPARE(link.confirmedLines(), expected);
     }
 
@@ -178,8 +181,8 @@ private slots:
         QTest::addColumn<QStringList>("confirmed");
         QTest::newRow("read, between items")
             << ExtBatchMode::Read << QStringList{"03", "04", "05"} << 1 << QStringList{"CC2003000000FF"};
-        QTest::newRow("unified, between ports")
-            << ExtBatchMode::Unified << QStringList{"0301", "0401"} << 2 << QStringList{"CC2203000001", "CC2203000101"};
+        QTest::newRow("unified, between ports") << ExtBatchMode::Unified << QStringList{"0301", "0401"} << 2
+                                                << QStringList{"CC2203000001", "CC2203000101"};
         QTest::newRow("replace, between ports")
             << ExtBatchMode::Replace << QStringList{"03", "04"} << 3
             << QStringList{"CC2203000001", "CC2203000101", "CC2203000201"};

@@ -57,29 +57,29 @@ private slots:
     }
 
     void unifiedEncodesEveryItem() {
-        const std::optional<ExtBatchRequest> request =
-            buildExtBatchRequest(defaultForm(ExtBatchMode::Unified, allItems()), 512, test::fakeExtensionPorts());
+        const std::optional<ExtBatchRequest> request = buildExtBatchRequest(
+            defaultForm(ExtBatchMode::Unified, allItems()), 512, test::fakeExtensionPorts());
         QVERIFY(request);
         QCOMPARE(request->colContent,
-                 (QStringList{"008000", "0200",     "0301",     "0401",         "0501",     "060",      "0701",
-                              "0800",   "0900",     "1000",     "1100",         "1201",     "1300",     "14",
-                              "1500",   "340",      "17FFFF",   "1601",         "18070001", "2000",     "2100",
-                              "22FFFF", "2300",     "2400",     "2500",         "548000",   "558000",   "2600",
-                              "1900",   "2700",     "2803",     "3000",         "3100",     "3300",     "3600",
-                              "3700",   "3800",     "410",      "420",          "43FF",     "440.00",   "450",
-                              "4700",   "4800",     "4900",     "5000",         "0100",     "5200",     "5360",
-                              "56FFFFFFFF", "5704", "5801"}));
+                 (QStringList{"008000", "0200",       "0301",     "0401", "0501", "060",    "0701", "0800",
+                              "0900",   "1000",       "1100",     "1201", "1300", "14",     "1500", "340",
+                              "17FFFF", "1601",       "18070001", "2000", "2100", "22FFFF", "2300", "2400",
+                              "2500",   "548000",     "558000",   "2600", "1900", "2700",   "2803", "3000",
+                              "3100",   "3300",       "3600",     "3700", "3800", "410",    "420",  "43FF",
+                              "440.00", "450",        "4700",     "4800", "4900", "5000",   "0100", "5200",
+                              "5360",   "56FFFFFFFF", "5704",     "5801"}));
         QVERIFY(prompter.messages.isEmpty());
     }
 
     void readAndReplaceSendItemsOnly() {
-        const std::optional<ExtBatchRequest> read =
-            buildExtBatchRequest(defaultForm(ExtBatchMode::Read, {0, 18, 41, 52}), 512, test::fakeExtensionPorts());
+        const std::optional<ExtBatchRequest> read = buildExtBatchRequest(
+            defaultForm(ExtBatchMode::Read, {0, 18, 41, 52}), 512, test::fakeExtensionPorts());
         QVERIFY(read);
         QCOMPARE(read->sMode, QStringLiteral("Read"));
-        QCOMPARE(read->colContent, (QStringList{"00", "58"})); // no cumulative deposit, no second wake-up item
-        const std::optional<ExtBatchRequest> replace =
-            buildExtBatchRequest(defaultForm(ExtBatchMode::Replace, {19, 22}), 512, test::fakeExtensionPorts());
+        QCOMPARE(read->colContent,
+                 (QStringList{"00", "58"})); // no cumulative deposit, no second wake-up item
+        const std::optional<ExtBatchRequest> replace = buildExtBatchRequest(
+            defaultForm(ExtBatchMode::Replace, {19, 22}), 512, test::fakeExtensionPorts());
         QCOMPARE(replace->colContent, (QStringList{"18", "22"}));
     }
 
@@ -90,30 +90,35 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("wake-up 07:30 twice") << 19 << "0730|2" << QStringList{"18071E02"} << QStringList{};
         QTest::newRow("wake-up cleared") << 19 << "|2" << QStringList{"18FFFF00"} << QStringList{};
-        QTest::newRow("wake-up hour 25") << 19 << "2500|1" << QStringList{} << QStringList{ExtText::WakeHourRange};
-        QTest::newRow("wake-up three digits") << 19 << "730|1" << QStringList{} << QStringList{ExtText::WakeTimeFormat};
-        QTest::newRow("wake-up count 256") << 19 << "0730|256" << QStringList{} << QStringList{ExtText::WakeCountRange};
+        QTest::newRow("wake-up hour 25")
+            << 19 << "2500|1" << QStringList{} << QStringList{ExtText::WakeHourRange};
+        QTest::newRow("wake-up three digits")
+            << 19 << "730|1" << QStringList{} << QStringList{ExtText::WakeTimeFormat};
+        QTest::newRow("wake-up count 256")
+            << 19 << "0730|256" << QStringList{} << QStringList{ExtText::WakeCountRange};
         QTest::newRow("hotline to an extension") << 22 << "8300" << QStringList{"22A12C"} << QStringList{};
         QTest::newRow("hotline outside") << 22 << "自动出局" << QStringList{"22B000"} << QStringList{};
-        QTest::newRow("hotline not numeric") << 22 << "输入分机号码" << QStringList{}
-                                             << QStringList{ExtText::HotlineNotNumeric};
+        QTest::newRow("hotline not numeric")
+            << 22 << "输入分机号码" << QStringList{} << QStringList{ExtText::HotlineNotNumeric};
         QTest::newRow("hotline unknown") << 22 << "7777" << QStringList{}
                                          << QStringList{ExtText::NumberUnknown, ExtText::HotlineNoExtension};
         QTest::newRow("balance") << 42 << "1234.56" << QStringList{"451234.56"} << QStringList{};
-        QTest::newRow("balance too large") << 42 << "65536" << QStringList{} << QStringList{ExtText::BalanceTooLarge};
+        QTest::newRow("balance too large")
+            << 42 << "65536" << QStringList{} << QStringList{ExtText::BalanceTooLarge};
         QTest::newRow("balance most negative") << 42 << "-65535" << QStringList{"45-65535"} << QStringList{};
         QTest::newRow("cumulative") << 41 << "12.5" << QStringList{"4412.50"} << QStringList{};
-        QTest::newRow("cumulative not a number") << 41 << "abc" << QStringList{} << QStringList{ExtText::AmountNotNumber};
+        QTest::newRow("cumulative not a number")
+            << 41 << "abc" << QStringList{} << QStringList{ExtText::AmountNotNumber};
         QTest::newRow("first number") << 0 << "8100" << QStringList{"008100"} << QStringList{};
-        QTest::newRow("first number not digits") << 0 << "81a" << QStringList{}
-                                                 << QStringList{ExtText::FirstNumberFormat};
-        QTest::newRow("numbers beyond seven digits") << 0 << "9999990" << QStringList{}
-                                                     << QStringList{ExtText::FirstNumberFormat};
+        QTest::newRow("first number not digits")
+            << 0 << "81a" << QStringList{} << QStringList{ExtText::FirstNumberFormat};
+        QTest::newRow("numbers beyond seven digits")
+            << 0 << "9999990" << QStringList{} << QStringList{ExtText::FirstNumberFormat};
         QTest::newRow("rent") << 38 << "20" << QStringList{"4120"} << QStringList{};
         QTest::newRow("rent 100") << 38 << "100" << QStringList{} << QStringList{"参数只能在0到99之间"};
         QTest::newRow("flash 3") << 49 << "3" << QStringList{} << QStringList{"参数只能在4到240之间"};
-        QTest::newRow("day forward too long") << 26 << "1234567890123456" << QStringList{}
-                                              << QStringList{"该字符个数只能在0到15之间"};
+        QTest::newRow("day forward too long")
+            << 26 << "1234567890123456" << QStringList{} << QStringList{"该字符个数只能在0到15之间"};
         QTest::newRow("one-key") << 50 << " 78009 " << QStringList{"5678009FFF"} << QStringList{};
         QTest::newRow("attribute") << 4 << "分机关闭" << QStringList{"0504"} << QStringList{};
         QTest::newRow("do not disturb, all") << 31 << "全免" << QStringList{"2800"} << QStringList{};
@@ -135,7 +140,8 @@ private slots:
         } else {
             form.values[index] = value;
         }
-        const std::optional<ExtBatchRequest> request = buildExtBatchRequest(form, 512, test::fakeExtensionPorts());
+        const std::optional<ExtBatchRequest> request =
+            buildExtBatchRequest(form, 512, test::fakeExtensionPorts());
         // A wrong value stops the dialog, except a balance out of range, which is only left out.
         const bool stops = !messages.isEmpty() && index != 42;
         QCOMPARE(request.has_value(), !stops);
@@ -150,12 +156,18 @@ private slots:
         QTest::addColumn<int>("nStart");
         QTest::addColumn<int>("nEnd");
         QTest::addColumn<QString>("message");
-        QTest::newRow("range") << "8" << "15" << 8 << 15 << "";
-        QTest::newRow("one port") << "8" << "8" << 8 << 8 << "";
-        QTest::newRow("end beyond the ports") << "0" << "600" << 0 << 63 << "";
-        QTest::newRow("no start") << " " << "15" << -1 << -1 << ExtText::NoStartPort;
-        QTest::newRow("no end") << "0" << "" << -1 << -1 << ExtText::NoEndPort;
-        QTest::newRow("end before start") << "9" << "8" << -1 << -1 << ExtText::EndBeforeStart;
+        QTest::newRow("range") << "8"
+                               << "15" << 8 << 15 << "";
+        QTest::newRow("one port") << "8"
+                                  << "8" << 8 << 8 << "";
+        QTest::newRow("end beyond the ports") << "0"
+                                              << "600" << 0 << 63 << "";
+        QTest::newRow("no start") << " "
+                                  << "15" << -1 << -1 << ExtText::NoStartPort;
+        QTest::newRow("no end") << "0"
+                                << "" << -1 << -1 << ExtText::NoEndPort;
+        QTest::newRow("end before start") << "9"
+                                          << "8" << -1 << -1 << ExtText::EndBeforeStart;
     }
     void range() {
         QFETCH(QString, start);
@@ -166,7 +178,8 @@ private slots:
         ExtBatchForm form = defaultForm(ExtBatchMode::Read, {2});
         form.start = start;
         form.end = end;
-        const std::optional<ExtBatchRequest> request = buildExtBatchRequest(form, 64, test::fakeExtensionPorts());
+        const std::optional<ExtBatchRequest> request =
+            buildExtBatchRequest(form, 64, test::fakeExtensionPorts());
         QCOMPARE(prompter.texts(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(request.has_value(), message.isEmpty());
         if (request) {
@@ -234,8 +247,9 @@ private slots:
         input.removed[1] = QStringLiteral("4");
         const std::optional<QStringList> numbers = batchNumbers(input);
         QVERIFY(numbers);
-        QCOMPARE(numbers->mid(0, 16), (QStringList{"8000", "8001", "8002", "8003", "8005", "8006", "8007", "8008",
-                                                   "8009", "8010", "8011", "8012", "8013", "8015", "8016", "8017"}));
+        QCOMPARE(numbers->mid(0, 16),
+                 (QStringList{"8000", "8001", "8002", "8003", "8005", "8006", "8007", "8008", "8009", "8010",
+                              "8011", "8012", "8013", "8015", "8016", "8017"}));
         test::ExtFixture fixture;
         const QList<QPair<int, QString>> assigned = assignBatchNumbers(switchDb(), 0, 15, *numbers);
         QCOMPARE(assigned.size(), 16);
@@ -273,11 +287,26 @@ private slots:
         QTest::addColumn<QString>("begin");
         QTest::addColumn<QString>("end");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("good") << "0" << "9" << "0800" << "0899" << true;
-        QTest::newRow("lengths differ") << "0" << "9" << "800" << "8999" << false;
-        QTest::newRow("eight digits") << "0" << "9" << "80000000" << "80000009" << false;
-        QTest::newRow("not digits") << "0" << "9" << "80a0" << "8099" << false;
-        QTest::newRow("end port not above") << "9" << "9" << "8000" << "8099" << false;
+        QTest::newRow("good") << "0"
+                              << "9"
+                              << "0800"
+                              << "0899" << true;
+        QTest::newRow("lengths differ") << "0"
+                                        << "9"
+                                        << "800"
+                                        << "8999" << false;
+        QTest::newRow("eight digits") << "0"
+                                      << "9"
+                                      << "80000000"
+                                      << "80000009" << false;
+        QTest::newRow("not digits") << "0"
+                                    << "9"
+                                    << "80a0"
+                                    << "8099" << false;
+        QTest::newRow("end port not above") << "9"
+                                            << "9"
+                                            << "8000"
+                                            << "8099" << false;
     }
     void numberingFormat() {
         QFETCH(QString, beginPort);
@@ -325,7 +354,8 @@ private slots:
             QCOMPARE(grid.item(1, 1)->text(), QStringLiteral("10"));
             QCOMPARE(grid.item(1, 6)->text(), QStringLiteral("255"));
             table.OnExtItemReply(QStringLiteral("CC22140300051E"));
-            table.OnExtItemReply(QStringLiteral("CC2214040006" "1E"));
+            table.OnExtItemReply(QStringLiteral("CC2214040006"
+                                                "1E"));
             QCOMPARE(grid.item(1, 3)->text(), QStringLiteral("30"));
             QCOMPARE(grid.item(1, 4)->text(), QStringLiteral("0"));
         }
@@ -361,14 +391,19 @@ private slots:
         QTest::addColumn<QString>("number");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("extension") << "inside" << " 8001 " << QStringList{"CC22220007A001"} << QStringList{};
-        QTest::newRow("extension beyond one byte") << "inside" << "8300" << QStringList{"CC22220007A12C"}
-                                                   << QStringList{};
-        QTest::newRow("unknown extension") << "inside" << "7777" << QStringList{}
-                                           << QStringList{ExtText::NumberUnknown};
-        QTest::newRow("blank number") << "inside" << " " << QStringList{} << QStringList{ExtText::NumberUnknown};
-        QTest::newRow("outside line") << "outside" << "" << QStringList{"CC22220007B000"} << QStringList{};
-        QTest::newRow("clear") << "clear" << "8001" << QStringList{"CC22220007FFFF"} << QStringList{};
+        QTest::newRow("extension") << "inside"
+                                   << " 8001 " << QStringList{"CC22220007A001"} << QStringList{};
+        QTest::newRow("extension beyond one byte")
+            << "inside"
+            << "8300" << QStringList{"CC22220007A12C"} << QStringList{};
+        QTest::newRow("unknown extension") << "inside"
+                                           << "7777" << QStringList{} << QStringList{ExtText::NumberUnknown};
+        QTest::newRow("blank number") << "inside"
+                                      << " " << QStringList{} << QStringList{ExtText::NumberUnknown};
+        QTest::newRow("outside line") << "outside"
+                                      << "" << QStringList{"CC22220007B000"} << QStringList{};
+        QTest::newRow("clear") << "clear"
+                               << "8001" << QStringList{"CC22220007FFFF"} << QStringList{};
     }
     void hotline() {
         QFETCH(QString, option);
@@ -378,7 +413,9 @@ private slots:
         test::RecordingSink sink;
         frmHotTypeSetup dialog(7, sink, test::fakeExtensionPorts());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("热线方式设置"));
-        (option == "inside" ? dialog.optInside : option == "outside" ? dialog.optOutside : dialog.optClear)
+        (option == "inside"    ? dialog.optInside
+         : option == "outside" ? dialog.optOutside
+                               : dialog.optClear)
             ->setChecked(true);
         QCOMPARE(dialog.txtNumber->isHidden(), option != "inside");
         dialog.txtNumber->setText(number);

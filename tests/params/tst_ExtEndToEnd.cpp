@@ -99,8 +99,9 @@ class ExtEndToEndTest : public QObject {
     }
     // Runs the ticks until everything queued is sent and everything received is handled.
     void settle() {
-        for (int i = 0; i < 2000 && (!link->link.queuedLines().isEmpty() || !link->transport.incoming.isEmpty() ||
-                                     delivered < link->transport.writtenLines().size());
+        for (int i = 0;
+             i < 2000 && (!link->link.queuedLines().isEmpty() || !link->transport.incoming.isEmpty() ||
+                          delivered < link->transport.writtenLines().size());
              ++i)
             step(0.05);
         for (int i = 0; i < 20; ++i)
@@ -155,8 +156,9 @@ private slots:
 
     void batchReadFillsTheGrid() {
         // The computer's copy differs from the switch until the switch is read.
-        storeExtFields(switchDb(), {{5, {{QStringLiteral("CsGradeA"), QStringLiteral("7")},
-                                         {QStringLiteral("CsCallLimit"), QStringLiteral("0100000000000000")}}}});
+        storeExtFields(switchDb(), {{5,
+                                     {{QStringLiteral("CsGradeA"), QStringLiteral("7")},
+                                      {QStringLiteral("CsCallLimit"), QStringLiteral("0100000000000000")}}}});
         panel->showView(View::Extensions);
         QCOMPARE(grid().text(6, 4), QStringLiteral("7"));
         QCOMPARE(grid().rows(), Ports + 1);
@@ -181,7 +183,8 @@ private slots:
         const QStringList received = simulator->receivedLines();
         QVERIFY(received.indexOf("CC911000") > received.indexOf("CC0600"));
         QVERIFY(received.indexOf("CC20030000003F") > received.indexOf("CC911000"));
-        QVERIFY(received.indexOf("CC0400") > received.indexOf("CC2022000000" "3F"));
+        QVERIFY(received.indexOf("CC0400") > received.indexOf("CC2022000000"
+                                                              "3F"));
         QVERIFY(received.indexOf("CC0601") > received.indexOf("CC911001"));
         QVERIFY(received.indexOf("CC911001") > received.indexOf("CC0400"));
     }
@@ -217,7 +220,8 @@ private slots:
 
     void unifiedNumbersAndTalkLimitsRoundTrip() {
         dialogs.batchAnswer = ExtBatchRequest{QStringLiteral("Unified"), {"009000", "14"}, 0, 7};
-        storeExtFields(switchDb(), {{2, {{QStringLiteral("CsCallLimit"), QStringLiteral("0100000000000000")}}}});
+        storeExtFields(switchDb(),
+                       {{2, {{QStringLiteral("CsCallLimit"), QStringLiteral("0100000000000000")}}}});
         panel->clickButton(ExtView::BatchButton);
         settle();
         for (int port = 0; port < 8; ++port) {

@@ -93,15 +93,31 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("message");
-        QTest::newRow("grade") << "CC22038005FFFF03" << "CC2203000503" << "";
-        QTest::newRow("wake-up") << "CC22188005FFFF071E01" << "CC22180005071E01" << "";
-        QTest::newRow("do not disturb") << "CC22288300FFFF01" << "CC2228012C01" << "";
-        QTest::newRow("seven digits") << "CC22039000001F02" << "" << ExtText::NumberUnknown;
-        QTest::newRow("blank number") << "CC2203FFFFFFFF03" << "CC2203FFFF03" << "";
-        QTest::newRow("unknown number") << "CC22037777FFFF03" << "" << ExtText::NumberUnknown;
-        QTest::newRow("other item") << "CC22078005FFFF01" << "" << "";
-        QTest::newRow("other type") << "CC12038005FFFF03" << "" << "";
-        QTest::newRow("short") << "CC22038005" << "" << "";
+        QTest::newRow("grade") << "CC22038005FFFF03"
+                               << "CC2203000503"
+                               << "";
+        QTest::newRow("wake-up") << "CC22188005FFFF071E01"
+                                 << "CC22180005071E01"
+                                 << "";
+        QTest::newRow("do not disturb") << "CC22288300FFFF01"
+                                        << "CC2228012C01"
+                                        << "";
+        QTest::newRow("seven digits") << "CC22039000001F02"
+                                      << "" << ExtText::NumberUnknown;
+        QTest::newRow("blank number") << "CC2203FFFFFFFF03"
+                                      << "CC2203FFFF03"
+                                      << "";
+        QTest::newRow("unknown number") << "CC22037777FFFF03"
+                                        << "" << ExtText::NumberUnknown;
+        QTest::newRow("other item") << "CC22078005FFFF01"
+                                    << ""
+                                    << "";
+        QTest::newRow("other type") << "CC12038005FFFF03"
+                                    << ""
+                                    << "";
+        QTest::newRow("short") << "CC22038005"
+                               << ""
+                               << "";
     }
     void numberToPort() {
         QFETCH(QString, line);

@@ -50,7 +50,9 @@ private slots:
         table->setCellListener([this](int port, int column, const QString& text) {
             cells.insert(QStringLiteral("%1:%2").arg(port).arg(column), text);
         });
-        table->setTalkLimitListener([this](int port, int cls, int minutes) { talkLimits.append({port, cls, minutes}); });
+        table->setTalkLimitListener([this](int port, int cls, int minutes) {
+            talkLimits.append({port, cls, minutes});
+        });
     }
     void cleanup() {
         table.reset();
@@ -62,65 +64,115 @@ private slots:
         QTest::addColumn<int>("port");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("00 number") << "CC220000058123FFFF" << 5 << "CsCode=8123" << "1=8123";
-        QTest::newRow("00 all fill") << "CC22000005FFFFFFFF" << 5 << "CsCode= " << "1= ";
-        QTest::newRow("01 on") << "CC2201000A01" << 10 << "CsCallRob=1" << "52=√";
-        QTest::newRow("02 only 1 is on") << "CC2202000502" << 5 << "CsABGradeIn=2" << "3=-";
-        QTest::newRow("03 grade A") << "CC2203000503" << 5 << "CsGradeA=3" << "4=3";
-        QTest::newRow("04 grade B") << "CC2204000507" << 5 << "CsGradeB=7" << "5=7";
-        QTest::newRow("16 password grade") << "CC2216000504" << 5 << "CsPassGrade=4" << "20=4";
-        QTest::newRow("58 night grade") << "CC2258000506" << 5 << "CsNightGrade=6" << "6=6";
-        QTest::newRow("05 attribute") << "CC2205000502" << 5 << "CsType=2" << "7=跨组禁止";
-        QTest::newRow("05 beyond the list") << "CC2205000509" << 5 << "CsType=9" << "7=";
-        QTest::newRow("06 group") << "CC220600050C" << 5 << "CsDept=12" << "8=12";
-        QTest::newRow("34 trunk group") << "CC2234000563" << 5 << "CsTrkGroup=99" << "18=99";
-        QTest::newRow("41 rent") << "CC2241000514" << 5 << "CsRent=20" << "43=20";
-        QTest::newRow("42 caller display fee") << "CC2242000505" << 5 << "CsShowIdFee=5" << "44=5";
-        QTest::newRow("53 flash") << "CC2253000578" << 5 << "CsFlashTime=120" << "54=120";
-        QTest::newRow("57 hotline delay") << "CC2257000504" << 5 << "CsHotTime=4" << "26=4";
-        QTest::newRow("07 flag off") << "CC2207000500" << 5 << "CsShowCall=0" << "9=-";
-        QTest::newRow("52 flag on") << "CC2252000501" << 5 << "CsHighWayExt=1" << "53=√";
-        QTest::newRow("15 flag on") << "CC2215000501" << 5 << "CsCalln=1" << "17=√";
-        QTest::newRow("17 password set") << "CC2217000512FF" << 5 << "CsPass=12FF" << "19=√";
-        QTest::newRow("17 password cleared") << "CC22170005FFFF" << 5 << "CsPass=FFFF" << "19=-";
+        QTest::newRow("00 number") << "CC220000058123FFFF" << 5 << "CsCode=8123"
+                                   << "1=8123";
+        QTest::newRow("00 all fill") << "CC22000005FFFFFFFF" << 5 << "CsCode= "
+                                     << "1= ";
+        QTest::newRow("01 on") << "CC2201000A01" << 10 << "CsCallRob=1"
+                               << "52=√";
+        QTest::newRow("02 only 1 is on") << "CC2202000502" << 5 << "CsABGradeIn=2"
+                                         << "3=-";
+        QTest::newRow("03 grade A") << "CC2203000503" << 5 << "CsGradeA=3"
+                                    << "4=3";
+        QTest::newRow("04 grade B") << "CC2204000507" << 5 << "CsGradeB=7"
+                                    << "5=7";
+        QTest::newRow("16 password grade") << "CC2216000504" << 5 << "CsPassGrade=4"
+                                           << "20=4";
+        QTest::newRow("58 night grade") << "CC2258000506" << 5 << "CsNightGrade=6"
+                                        << "6=6";
+        QTest::newRow("05 attribute") << "CC2205000502" << 5 << "CsType=2"
+                                      << "7=跨组禁止";
+        QTest::newRow("05 beyond the list") << "CC2205000509" << 5 << "CsType=9"
+                                            << "7=";
+        QTest::newRow("06 group") << "CC220600050C" << 5 << "CsDept=12"
+                                  << "8=12";
+        QTest::newRow("34 trunk group") << "CC2234000563" << 5 << "CsTrkGroup=99"
+                                        << "18=99";
+        QTest::newRow("41 rent") << "CC2241000514" << 5 << "CsRent=20"
+                                 << "43=20";
+        QTest::newRow("42 caller display fee") << "CC2242000505" << 5 << "CsShowIdFee=5"
+                                               << "44=5";
+        QTest::newRow("53 flash") << "CC2253000578" << 5 << "CsFlashTime=120"
+                                  << "54=120";
+        QTest::newRow("57 hotline delay") << "CC2257000504" << 5 << "CsHotTime=4"
+                                          << "26=4";
+        QTest::newRow("07 flag off") << "CC2207000500" << 5 << "CsShowCall=0"
+                                     << "9=-";
+        QTest::newRow("52 flag on") << "CC2252000501" << 5 << "CsHighWayExt=1"
+                                    << "53=√";
+        QTest::newRow("15 flag on") << "CC2215000501" << 5 << "CsCalln=1"
+                                    << "17=√";
+        QTest::newRow("17 password set") << "CC2217000512FF" << 5 << "CsPass=12FF"
+                                         << "19=√";
+        QTest::newRow("17 password cleared") << "CC22170005FFFF" << 5 << "CsPass=FFFF"
+                                             << "19=-";
         QTest::newRow("18 wake-up") << "CC22180005071E01" << 5 << "CsWakeTime=071E|CsWakeType=01"
                                     << "21=7:30|22=1";
         QTest::newRow("18 unlimited") << "CC22180005071EFF" << 5 << "CsWakeTime=071E|CsWakeType=FF"
                                       << "21=7:30|22=不限";
-        QTest::newRow("18 cleared") << "CC22180005FFFF00" << 5 << "CsWakeTime=FFFF|CsWakeType=00" << "21=-|22=-";
-        QTest::newRow("19 three-party") << "CC2219000501" << 5 << "CsTransBack=1" << "34=三方通话";
-        QTest::newRow("19 two-party") << "CC2219000500" << 5 << "CsTransBack=0" << "34=两方通话";
-        QTest::newRow("22 extension") << "CC22220005A003" << 5 << "CsHotType=A003" << "25=8003";
-        QTest::newRow("22 beyond one byte") << "CC22220005A12C" << 5 << "CsHotType=A12C" << "25=8300";
-        QTest::newRow("22 outside line") << "CC22220005B000" << 5 << "CsHotType=B000" << "25=出局";
-        QTest::newRow("22 none") << "CC22220005FFFF" << 5 << "CsHotType=FFFF" << "25=-";
-        QTest::newRow("22 unknown") << "CC222200050000" << 5 << "CsHotType=0000" << "25=未知";
-        QTest::newRow("28 inside") << "CC2228000501" << 5 << "CsNoFaze=01" << "36=内线";
-        QTest::newRow("28 off") << "CC2228000503" << 5 << "CsNoFaze=03" << "36=-";
-        QTest::newRow("43 deposit") << "CC2243000500" << 5 << "CsCreType=00" << "45=押金";
-        QTest::newRow("43 no deposit") << "CC22430005FF" << 5 << "CsCreType=FF" << "45=非押金";
-        QTest::newRow("45 balance") << "CC224500050004D238" << 5 << "CsFore=1234.56" << "47=1234.56";
-        QTest::newRow("45 negative") << "CC2245000501000032" << 5 << "CsFore=-0.50" << "47=-0.50";
+        QTest::newRow("18 cleared") << "CC22180005FFFF00" << 5 << "CsWakeTime=FFFF|CsWakeType=00"
+                                    << "21=-|22=-";
+        QTest::newRow("19 three-party") << "CC2219000501" << 5 << "CsTransBack=1"
+                                        << "34=三方通话";
+        QTest::newRow("19 two-party") << "CC2219000500" << 5 << "CsTransBack=0"
+                                      << "34=两方通话";
+        QTest::newRow("22 extension") << "CC22220005A003" << 5 << "CsHotType=A003"
+                                      << "25=8003";
+        QTest::newRow("22 beyond one byte") << "CC22220005A12C" << 5 << "CsHotType=A12C"
+                                            << "25=8300";
+        QTest::newRow("22 outside line") << "CC22220005B000" << 5 << "CsHotType=B000"
+                                         << "25=出局";
+        QTest::newRow("22 none") << "CC22220005FFFF" << 5 << "CsHotType=FFFF"
+                                 << "25=-";
+        QTest::newRow("22 unknown") << "CC222200050000" << 5 << "CsHotType=0000"
+                                    << "25=未知";
+        QTest::newRow("28 inside") << "CC2228000501" << 5 << "CsNoFaze=01"
+                                   << "36=内线";
+        QTest::newRow("28 off") << "CC2228000503" << 5 << "CsNoFaze=03"
+                                << "36=-";
+        QTest::newRow("43 deposit") << "CC2243000500" << 5 << "CsCreType=00"
+                                    << "45=押金";
+        QTest::newRow("43 no deposit") << "CC22430005FF" << 5 << "CsCreType=FF"
+                                       << "45=非押金";
+        QTest::newRow("45 balance") << "CC224500050004D238" << 5 << "CsFore=1234.56"
+                                    << "47=1234.56";
+        QTest::newRow("45 negative") << "CC2245000501000032" << 5 << "CsFore=-0.50"
+                                     << "47=-0.50";
         QTest::newRow("46 deposit add") << "CC2246000500000A00" << 5 << "CsIniFore=10.00|CsFore=10.00"
                                         << "46=10.00|47=10.00";
-        QTest::newRow("54 day forward") << "CC2254000512345FFFFFFFFFFF" << 5 << "CsTransNumber1=12345" << "30=12345";
-        QTest::newRow("55 night forward")
-            << "CC22550005FFFFFFFFFFFFFFFF" << 5 << "CsTransNumber2= " << "31= ";
-        QTest::newRow("56 one-key") << "CC2256000578009FFF" << 5 << "CsSingleNumber=78009" << "32=78009";
-        QTest::newRow("14 talk limit") << "CC22140300051E" << 5 << "CsCallLimit=0000001E00000000" << "16=√";
-        QTest::newRow("14 class 7") << "CC2214070005FF" << 5 << "CsCallLimit=00000000000000FF" << "16=√";
+        QTest::newRow("54 day forward") << "CC2254000512345FFFFFFFFFFF" << 5 << "CsTransNumber1=12345"
+                                        << "30=12345";
+        QTest::newRow("55 night forward") << "CC22550005FFFFFFFFFFFFFFFF" << 5 << "CsTransNumber2= "
+                                          << "31= ";
+        QTest::newRow("56 one-key") << "CC2256000578009FFF" << 5 << "CsSingleNumber=78009"
+                                    << "32=78009";
+        QTest::newRow("14 talk limit") << "CC22140300051E" << 5 << "CsCallLimit=0000001E00000000"
+                                       << "16=√";
+        QTest::newRow("14 class 7") << "CC2214070005FF" << 5 << "CsCallLimit=00000000000000FF"
+                                    << "16=√";
         // Lines that change nothing.
-        QTest::newRow("32 discarded") << "CC2232000501" << 5 << "" << "";
-        QTest::newRow("44 local only") << "CC2244000501" << 5 << "CsIniFore=0.00" << "";
-        QTest::newRow("unused item") << "CC2229000501" << 5 << "" << "";
-        QTest::newRow("item not decimal") << "CC22A3000501" << 5 << "CsGradeA=1" << "";
-        QTest::newRow("short line") << "CC220300050" << 5 << "CsGradeA=1" << "";
-        QTest::newRow("no value") << "CC22000005" << 5 << "CsCode=8005" << "";
-        QTest::newRow("port not hex") << "CC2203XY0503" << 5 << "CsGradeA=1" << "";
-        QTest::newRow("value not hex") << "CC220600050G" << 5 << "CsDept=0" << "";
-        QTest::newRow("money not hex") << "CC22450005ZZZZZZZZ" << 5 << "CsFore=0.00" << "";
-        QTest::newRow("class beyond 7") << "CC22140800051E" << 5 << "CsCallLimit=0000000000000000" << "";
-        QTest::newRow("limit not hex") << "CC22140300051G" << 5 << "CsCallLimit=0000000000000000" << "";
+        QTest::newRow("32 discarded") << "CC2232000501" << 5 << ""
+                                      << "";
+        QTest::newRow("44 local only") << "CC2244000501" << 5 << "CsIniFore=0.00"
+                                       << "";
+        QTest::newRow("unused item") << "CC2229000501" << 5 << ""
+                                     << "";
+        QTest::newRow("item not decimal") << "CC22A3000501" << 5 << "CsGradeA=1"
+                                          << "";
+        QTest::newRow("short line") << "CC220300050" << 5 << "CsGradeA=1"
+                                    << "";
+        QTest::newRow("no value") << "CC22000005" << 5 << "CsCode=8005"
+                                  << "";
+        QTest::newRow("port not hex") << "CC2203XY0503" << 5 << "CsGradeA=1"
+                                      << "";
+        QTest::newRow("value not hex") << "CC220600050G" << 5 << "CsDept=0"
+                                       << "";
+        QTest::newRow("money not hex") << "CC22450005ZZZZZZZZ" << 5 << "CsFore=0.00"
+                                       << "";
+        QTest::newRow("class beyond 7") << "CC22140800051E" << 5 << "CsCallLimit=0000000000000000"
+                                        << "";
+        QTest::newRow("limit not hex") << "CC22140300051G" << 5 << "CsCallLimit=0000000000000000"
+                                       << "";
     }
     void singleReply() {
         QFETCH(QString, line);
@@ -169,10 +221,14 @@ private slots:
     void portWithoutRow_data() {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("grade") << "CC2203000703" << "4=3";
-        QTest::newRow("number") << "CC220000078123FFFF" << "1=8123";
-        QTest::newRow("talk limit") << "CC22140300071E" << "";
-        QTest::newRow("deposit add") << "CC2246000700000A00" << "";
+        QTest::newRow("grade") << "CC2203000703"
+                               << "4=3";
+        QTest::newRow("number") << "CC220000078123FFFF"
+                                << "1=8123";
+        QTest::newRow("talk limit") << "CC22140300071E"
+                                    << "";
+        QTest::newRow("deposit add") << "CC2246000700000A00"
+                                     << "";
     }
     void portWithoutRow() {
         QFETCH(QString, line);
@@ -203,42 +259,53 @@ private slots:
         QTest::newRow("03 with a grade not set")
             << "CC210300080102FF03" << QStringList{"CsGradeA=1", "CsGradeA=2", "CsGradeA=", "CsGradeA=3"}
             << QStringList{"4=1", "4=2", "4=", "4=3"} << 8;
-        QTest::newRow("18 two columns") << "CC21180000071E01FFFF00"
-                                        << QStringList{"CsWakeTime=071E|CsWakeType=01", "CsWakeTime=FFFF|CsWakeType=00"}
-                                        << QStringList{"21=7:30|22=1", "21=-|22=-"} << 0;
+        QTest::newRow("18 two columns")
+            << "CC21180000071E01FFFF00"
+            << QStringList{"CsWakeTime=071E|CsWakeType=01", "CsWakeTime=FFFF|CsWakeType=00"}
+            << QStringList{"21=7:30|22=1", "21=-|22=-"} << 0;
         QTest::newRow("14 after the class")
-            << "CC211403001000FF" << QStringList{"CsCallLimit=0000000000000000", "CsCallLimit=000000FF00000000"}
+            << "CC211403001000FF"
+            << QStringList{"CsCallLimit=0000000000000000", "CsCallLimit=000000FF00000000"}
             << QStringList{"16=-", "16=√"} << 16;
-        QTest::newRow("00 numbers") << "CC210000008100FFFFFFFFFFFF"
-                                    << QStringList{"CsCode=8100", "CsCode="} << QStringList{"1=8100", "1="} << 0;
+        QTest::newRow("00 numbers") << "CC210000008100FFFFFFFFFFFF" << QStringList{"CsCode=8100", "CsCode="}
+                                    << QStringList{"1=8100", "1="} << 0;
         QTest::newRow("flags as received")
             << "CC21070000000102" << QStringList{"CsShowCall=00", "CsShowCall=01", "CsShowCall=02"}
             << QStringList{"9=-", "9=√", "9=√"} << 0;
-        QTest::newRow("16 decimal") << "CC2116000002" << QStringList{"CsPassGrade=2"} << QStringList{"20=2"} << 0;
-        QTest::newRow("58 as a number") << "CC2158000003" << QStringList{"CsNightGrade=3"} << QStringList{"6=3"} << 0;
-        QTest::newRow("05 attribute") << "CC2105000000" << QStringList{"CsType=00"} << QStringList{"7=特权分机"} << 0;
+        QTest::newRow("16 decimal") << "CC2116000002" << QStringList{"CsPassGrade=2"} << QStringList{"20=2"}
+                                    << 0;
+        QTest::newRow("58 as a number")
+            << "CC2158000003" << QStringList{"CsNightGrade=3"} << QStringList{"6=3"} << 0;
+        QTest::newRow("05 attribute")
+            << "CC2105000000" << QStringList{"CsType=00"} << QStringList{"7=特权分机"} << 0;
         QTest::newRow("17 password") << "CC211700001234FFFF" << QStringList{"CsPass=1234", "CsPass=FFFF"}
                                      << QStringList{"19=√", "19=-"} << 0;
-        QTest::newRow("19 transfer mode") << "CC21190000" "01" << QStringList{"CsTransBack=01"}
-                                          << QStringList{"34=三方通话"} << 0;
+        QTest::newRow("19 transfer mode") << "CC21190000"
+                                             "01"
+                                          << QStringList{"CsTransBack=01"} << QStringList{"34=三方通话"} << 0;
         QTest::newRow("22 hotline") << "CC21220000A001B000" << QStringList{"CsHotType=A001", "CsHotType=B000"}
                                     << QStringList{"25=8001", "25=出局"} << 0;
-        QTest::newRow("28 do not disturb") << "CC2128000002" << QStringList{"CsNoFaze=02"} << QStringList{"36=外线"} << 0;
+        QTest::newRow("28 do not disturb")
+            << "CC2128000002" << QStringList{"CsNoFaze=02"} << QStringList{"36=外线"} << 0;
         QTest::newRow("43 deposit mode") << "CC214300000001" << QStringList{"CsCreType=00", "CsCreType=01"}
                                          << QStringList{"45=押金", "45=押金"} << 0;
-        QTest::newRow("44 has no value") << "CC214400000101" << QStringList{"CsIniFore=0.00", "CsIniFore=0.00"}
-                                         << QStringList{"46=", "46="} << 0;
-        QTest::newRow("45 balance") << "CC2145000000000105" << QStringList{"CsFore=1.05"} << QStringList{"47=1.05"} << 0;
+        QTest::newRow("44 has no value")
+            << "CC214400000101" << QStringList{"CsIniFore=0.00", "CsIniFore=0.00"}
+            << QStringList{"46=", "46="} << 0;
+        QTest::newRow("45 balance") << "CC2145000000000105" << QStringList{"CsFore=1.05"}
+                                    << QStringList{"47=1.05"} << 0;
         QTest::newRow("54 forwarding") << "CC215400008888FFFFFFFFFFFF" << QStringList{"CsTransNumber1=8888"}
                                        << QStringList{"30=8888"} << 0;
         QTest::newRow("56 one-key") << "CC2156000078009FFF" << QStringList{"CsSingleNumber=78009"}
                                     << QStringList{"32=78009"} << 0;
         QTest::newRow("32 dropped") << "CC2132000001" << QStringList{""} << QStringList{""} << 0;
         QTest::newRow("a bad value skips its port")
-            << "CC21060000" "0AZZ0B" << QStringList{"CsDept=10", "CsDept=0", "CsDept=11"}
-            << QStringList{"8=10", "", "8=11"} << 0;
-        QTest::newRow("a partial value at the end") << "CC21060000" "0A0" << QStringList{"CsDept=10"}
-                                                    << QStringList{"8=10"} << 0;
+            << "CC21060000"
+               "0AZZ0B"
+            << QStringList{"CsDept=10", "CsDept=0", "CsDept=11"} << QStringList{"8=10", "", "8=11"} << 0;
+        QTest::newRow("a partial value at the end") << "CC21060000"
+                                                       "0A0"
+                                                    << QStringList{"CsDept=10"} << QStringList{"8=10"} << 0;
         QTest::newRow("unknown item") << "CC2199000001" << QStringList{""} << QStringList{""} << 0;
     }
     void blockReply() {

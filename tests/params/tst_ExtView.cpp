@@ -113,11 +113,11 @@ private slots:
         QCOMPARE(grid().columnWidth(1), twipsToPixels(1000, &grid()));
         QCOMPARE(grid().columnWidth(3), twipsToPixels(350, &grid()));
         QCOMPARE(grid().columnWidth(22), twipsToPixels(550, &grid()));
-        const QStringList first = {"0",   "8000", "",   "-", "1", "1", "1", "普通分机", "0",  "√",   "-",
-                                   "-",   "-",    "√",  "√", "-", "-", "√", "0",       "-",  "1",   "-",
-                                   "-",   "-",    "-",  "-", "5", "-", "-", "-",       " ",  " ",   " ",
-                                   "√",   "两方通话", "-", "-", "-", "-", "-", "-",    "-",  "-",   "0",
-                                   "0",   "非押金", "0.00", "0.00", "√", "-", "-", "-", "-", "-",   "60"};
+        const QStringList first = {
+            "0", "8000", "",  "-",      "1",    "1",    "1",        "普通分机", "0", "√", "-", "-", "-", "√",
+            "√", "-",    "-", "√",      "0",    "-",    "1",        "-",        "-", "-", "-", "-", "5", "-",
+            "-", "-",    " ", " ",      " ",    "√",    "两方通话", "-",        "-", "-", "-", "-", "-", "-",
+            "-", "0",    "0", "非押金", "0.00", "0.00", "√",        "-",        "-", "-", "-", "-", "60"};
         for (int c = 0; c < 55; ++c)
             QCOMPARE(grid().text(1, c), first[c]);
         QCOMPARE(grid().text(512, 1), QStringLiteral("8511"));
@@ -166,55 +166,81 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("opened");
         const QStringList none;
-        QTest::newRow("3 on") << 3 << "√" << none << -1 << QStringList{"CC2202000500"} << "" << "";
-        QTest::newRow("3 off") << 3 << "-" << none << -1 << QStringList{"CC2202000501"} << "" << "";
-        QTest::newRow("9 caller display") << 9 << "-" << none << -1 << QStringList{"CC2207000501"} << "" << "";
-        QTest::newRow("15 global park") << 15 << "√" << none << -1 << QStringList{"CC2213000500"} << "" << "";
-        QTest::newRow("29 no answer") << 29 << "-" << none << -1 << QStringList{"CC2225000501"} << "" << "";
-        QTest::newRow("42 pick-up") << 42 << "-" << none << -1 << QStringList{"CC2238000501"} << "" << "";
-        QTest::newRow("48 charging") << 48 << "√" << none << -1 << QStringList{"CC2247000500"} << "" << "";
-        QTest::newRow("52 call snatching") << 52 << "-" << none << -1 << QStringList{"CC2201000501"} << "" << "";
-        QTest::newRow("53 bridge") << 53 << "√" << none << -1 << QStringList{"CC2252000500"} << "" << "";
-        QTest::newRow("34 two-party") << 34 << "两方通话" << none << -1 << QStringList{"CC2219000501"} << "" << "";
-        QTest::newRow("34 three-party") << 34 << "三方通话" << none << -1 << QStringList{"CC2219000500"} << "" << "";
+        QTest::newRow("3 on") << 3 << "√" << none << -1 << QStringList{"CC2202000500"} << ""
+                              << "";
+        QTest::newRow("3 off") << 3 << "-" << none << -1 << QStringList{"CC2202000501"} << ""
+                               << "";
+        QTest::newRow("9 caller display") << 9 << "-" << none << -1 << QStringList{"CC2207000501"} << ""
+                                          << "";
+        QTest::newRow("15 global park") << 15 << "√" << none << -1 << QStringList{"CC2213000500"} << ""
+                                        << "";
+        QTest::newRow("29 no answer") << 29 << "-" << none << -1 << QStringList{"CC2225000501"} << ""
+                                      << "";
+        QTest::newRow("42 pick-up") << 42 << "-" << none << -1 << QStringList{"CC2238000501"} << ""
+                                    << "";
+        QTest::newRow("48 charging") << 48 << "√" << none << -1 << QStringList{"CC2247000500"} << ""
+                                     << "";
+        QTest::newRow("52 call snatching") << 52 << "-" << none << -1 << QStringList{"CC2201000501"} << ""
+                                           << "";
+        QTest::newRow("53 bridge") << 53 << "√" << none << -1 << QStringList{"CC2252000500"} << ""
+                                   << "";
+        QTest::newRow("34 two-party") << 34 << "两方通话" << none << -1 << QStringList{"CC2219000501"} << ""
+                                      << "";
+        QTest::newRow("34 three-party") << 34 << "三方通话" << none << -1 << QStringList{"CC2219000500"} << ""
+                                        << "";
         QTest::newRow("7 attribute") << 7 << "普通分机" << none << 2 << QStringList{"CC2205000502"} << ""
                                      << "popup 特权分机,普通分机,跨组禁止,本组禁止,关闭";
         QTest::newRow("7 no choice") << 7 << "普通分机" << none << -1 << QStringList{} << ""
                                      << "popup 特权分机,普通分机,跨组禁止,本组禁止,关闭";
         QTest::newRow("36 do not disturb") << 36 << "-" << none << 3 << QStringList{"CC2228000503"} << ""
                                            << "popup 全部,内线,外线,关闭";
-        QTest::newRow("19 clear password") << 19 << "√" << QStringList{"yes"} << -1 << QStringList{"CC22170005FFFF"}
-                                           << "" << "";
-        QTest::newRow("19 kept") << 19 << "√" << QStringList{"no"} << -1 << QStringList{} << "" << "";
+        QTest::newRow("19 clear password")
+            << 19 << "√" << QStringList{"yes"} << -1 << QStringList{"CC22170005FFFF"} << ""
+            << "";
+        QTest::newRow("19 kept") << 19 << "√" << QStringList{"no"} << -1 << QStringList{} << ""
+                                 << "";
         QTest::newRow("21 wake-up") << 21 << "-" << QStringList{"07301"} << -1
-                                    << QStringList{"CC22180005071E01"} << "" << "";
-        QTest::newRow("22 three-digit count") << 22 << "-" << QStringList{"112354"} << -1
-                                              << QStringList{"CC221800050B1736"} << "" << "";
-        QTest::newRow("21 unlimited") << 21 << "-" << QStringList{"0730255"} << -1
-                                      << QStringList{"CC22180005071EFF"} << "" << "";
-        QTest::newRow("21 cleared") << 21 << "7:30" << QStringList{""} << -1 << QStringList{"CC22180005FFFF00"}
-                                    << "" << "";
-        QTest::newRow("21 cancelled") << 21 << "7:30" << QStringList{} << -1 << QStringList{} << "" << "";
-        QTest::newRow("21 too short") << 21 << "-" << QStringList{"0730"} << -1 << QStringList{}
-                                      << "该字符个数只能在5到8之间" << "";
-        QTest::newRow("21 not digits") << 21 << "-" << QStringList{"07a01"} << -1 << QStringList{}
-                                       << ExtText::WakeNotDigits << "";
+                                    << QStringList{"CC22180005071E01"} << ""
+                                    << "";
+        QTest::newRow("22 three-digit count")
+            << 22 << "-" << QStringList{"112354"} << -1 << QStringList{"CC221800050B1736"} << ""
+            << "";
+        QTest::newRow("21 unlimited")
+            << 21 << "-" << QStringList{"0730255"} << -1 << QStringList{"CC22180005071EFF"} << ""
+            << "";
+        QTest::newRow("21 cleared") << 21 << "7:30" << QStringList{""} << -1
+                                    << QStringList{"CC22180005FFFF00"} << ""
+                                    << "";
+        QTest::newRow("21 cancelled") << 21 << "7:30" << QStringList{} << -1 << QStringList{} << ""
+                                      << "";
+        QTest::newRow("21 too short")
+            << 21 << "-" << QStringList{"0730"} << -1 << QStringList{} << "该字符个数只能在5到8之间"
+            << "";
+        QTest::newRow("21 not digits")
+            << 21 << "-" << QStringList{"07a01"} << -1 << QStringList{} << ExtText::WakeNotDigits << "";
         QTest::newRow("21 hour 24") << 21 << "-" << QStringList{"24001"} << -1 << QStringList{}
                                     << ExtText::WakeHourRange << "";
-        QTest::newRow("21 minute 60") << 21 << "-" << QStringList{"07601"} << -1 << QStringList{}
-                                      << ExtText::WakeMinuteRange << "";
-        QTest::newRow("21 count 256") << 21 << "-" << QStringList{"0730256"} << -1 << QStringList{}
-                                      << ExtText::WakeCountRange << "";
-        QTest::newRow("45 to deposit") << 45 << "非押金" << none << -1 << QStringList{"CC2243000500"} << "" << "";
+        QTest::newRow("21 minute 60")
+            << 21 << "-" << QStringList{"07601"} << -1 << QStringList{} << ExtText::WakeMinuteRange << "";
+        QTest::newRow("21 count 256")
+            << 21 << "-" << QStringList{"0730256"} << -1 << QStringList{} << ExtText::WakeCountRange << "";
+        QTest::newRow("45 to deposit") << 45 << "非押金" << none << -1 << QStringList{"CC2243000500"} << ""
+                                       << "";
         QTest::newRow("45 leave deposit") << 45 << "押金" << QStringList{"yes"} << -1
                                           << QStringList{"CC22430005FF", "CC224500050000000"
                                                                          "0"}
-                                          << "" << "";
-        QTest::newRow("45 stay deposit") << 45 << "押金" << QStringList{"no"} << -1 << QStringList{} << "" << "";
-        QTest::newRow("16 talk limit") << 16 << "-" << none << -1 << QStringList{} << "" << "talkLimit 5";
-        QTest::newRow("25 hotline") << 25 << "-" << none << -1 << QStringList{} << "" << "hotline 5";
-        QTest::newRow("47 balance") << 47 << "0.00" << none << -1 << QStringList{} << "" << "deposit 5";
-        QTest::newRow("0 port") << 0 << "5" << none << -1 << QStringList{} << "" << "";
+                                          << ""
+                                          << "";
+        QTest::newRow("45 stay deposit") << 45 << "押金" << QStringList{"no"} << -1 << QStringList{} << ""
+                                         << "";
+        QTest::newRow("16 talk limit") << 16 << "-" << none << -1 << QStringList{} << ""
+                                       << "talkLimit 5";
+        QTest::newRow("25 hotline") << 25 << "-" << none << -1 << QStringList{} << ""
+                                    << "hotline 5";
+        QTest::newRow("47 balance") << 47 << "0.00" << none << -1 << QStringList{} << ""
+                                    << "deposit 5";
+        QTest::newRow("0 port") << 0 << "5" << none << -1 << QStringList{} << ""
+                                << "";
     }
     void activation() {
         QFETCH(int, column);
@@ -255,11 +281,13 @@ private slots:
         QCOMPARE(prompter->messages.last().buttons, MsgButtons::YesNo);
         prompter->answers.enqueue(MsgAnswer::No);
         activate(45, QStringLiteral("押金"));
-        QCOMPARE(prompter->messages.last().text, QStringLiteral("取消押金方式将清除押金余额和累计押金！是否继续？"));
+        QCOMPARE(prompter->messages.last().text,
+                 QStringLiteral("取消押金方式将清除押金余额和累计押金！是否继续？"));
         QCOMPARE(prompter->messages.last().title, QStringLiteral("提示"));
         activate(21, QStringLiteral("-"));
         QCOMPARE(prompter->inputs.last().title, QStringLiteral("叫醒时间设置"));
-        QVERIFY(prompter->inputs.last().prompt.startsWith(QStringLiteral("请输入叫醒时间和叫醒次数（格式为HHMMTT")));
+        QVERIFY(prompter->inputs.last().prompt.startsWith(
+            QStringLiteral("请输入叫醒时间和叫醒次数（格式为HHMMTT")));
     }
 
     void leavingDepositModeResetsTheCumulativeDepositAtOnce() {
@@ -277,34 +305,90 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("message");
-        QTest::newRow("1 number") << 1 << "8123" << "CC220000058123FFFF" << "";
-        QTest::newRow("1 empty") << 1 << "" << "" << "该字符个数只能在1到7之间";
-        QTest::newRow("1 eight digits") << 1 << "12345678" << "" << "该字符个数只能在1到7之间";
-        QTest::newRow("4 grade A") << 4 << "3" << "CC2203000503" << "";
-        QTest::newRow("4 rounds halves to even") << 4 << "2.5" << "CC2203000502" << "";
-        QTest::newRow("4 grade 9") << 4 << "9" << "" << "参数只能在1到8之间";
-        QTest::newRow("4 grade 0") << 4 << "0" << "" << "参数只能在1到8之间";
-        QTest::newRow("5 grade B") << 5 << "8" << "CC2204000508" << "";
-        QTest::newRow("6 night grade") << 6 << "2" << "CC2258000502" << "";
-        QTest::newRow("8 group") << 8 << "99" << "CC2206000563" << "";
-        QTest::newRow("8 group 100") << 8 << "100" << "" << "参数只能在0到99之间";
-        QTest::newRow("18 trunk group") << 18 << "12" << "CC223400050C" << "";
-        QTest::newRow("20 password grade") << 20 << "1" << "CC2216000501" << "";
-        QTest::newRow("26 hotline delay") << 26 << "7" << "CC2257000507" << "";
-        QTest::newRow("26 at most 255") << 26 << "255" << "CC22570005FF" << "";
-        QTest::newRow("26 256 refused") << 26 << "256" << "" << "参数只能在0到255之间";
-        QTest::newRow("26 empty") << 26 << "" << "CC2257000500" << "";
-        QTest::newRow("26 too long") << 26 << "12345678" << "" << "该字符个数只能在0到7之间";
-        QTest::newRow("30 day forward") << 30 << "12345" << "CC2254000512345FFFFFFFFFFF" << "";
-        QTest::newRow("30 sixteen digits") << 30 << "1234567890123456" << "" << "该字符个数只能在0到15之间";
-        QTest::newRow("31 night forward cleared") << 31 << "" << "CC22550005FFFFFFFFFFFFFFFF" << "";
-        QTest::newRow("32 one-key") << 32 << "78009" << "CC2256000578009FFF" << "";
-        QTest::newRow("32 nine characters") << 32 << "123456789" << "" << "该字符个数只能在0到8之间";
-        QTest::newRow("43 rent") << 43 << "20" << "CC2241000514" << "";
-        QTest::newRow("44 caller display fee") << 44 << "5" << "CC2242000505" << "";
-        QTest::newRow("54 flash") << 54 << "60" << "CC225300053C" << "";
-        QTest::newRow("54 flash 3") << 54 << "3" << "" << "参数只能在4到240之间";
-        QTest::newRow("54 flash 241") << 54 << "241" << "" << "参数只能在4到240之间";
+        QTest::newRow("1 number") << 1 << "8123"
+                                  << "CC220000058123FFFF"
+                                  << "";
+        QTest::newRow("1 empty") << 1 << ""
+                                 << ""
+                                 << "该字符个数只能在1到7之间";
+        QTest::newRow("1 eight digits") << 1 << "12345678"
+                                        << ""
+                                        << "该字符个数只能在1到7之间";
+        QTest::newRow("4 grade A") << 4 << "3"
+                                   << "CC2203000503"
+                                   << "";
+        QTest::newRow("4 rounds halves to even") << 4 << "2.5"
+                                                 << "CC2203000502"
+                                                 << "";
+        QTest::newRow("4 grade 9") << 4 << "9"
+                                   << ""
+                                   << "参数只能在1到8之间";
+        QTest::newRow("4 grade 0") << 4 << "0"
+                                   << ""
+                                   << "参数只能在1到8之间";
+        QTest::newRow("5 grade B") << 5 << "8"
+                                   << "CC2204000508"
+                                   << "";
+        QTest::newRow("6 night grade") << 6 << "2"
+                                       << "CC2258000502"
+                                       << "";
+        QTest::newRow("8 group") << 8 << "99"
+                                 << "CC2206000563"
+                                 << "";
+        QTest::newRow("8 group 100") << 8 << "100"
+                                     << ""
+                                     << "参数只能在0到99之间";
+        QTest::newRow("18 trunk group") << 18 << "12"
+                                        << "CC223400050C"
+                                        << "";
+        QTest::newRow("20 password grade") << 20 << "1"
+                                           << "CC2216000501"
+                                           << "";
+        QTest::newRow("26 hotline delay") << 26 << "7"
+                                          << "CC2257000507"
+                                          << "";
+        QTest::newRow("26 at most 255") << 26 << "255"
+                                        << "CC22570005FF"
+                                        << "";
+        QTest::newRow("26 256 refused") << 26 << "256"
+                                        << ""
+                                        << "参数只能在0到255之间";
+        QTest::newRow("26 empty") << 26 << ""
+                                  << "CC2257000500"
+                                  << "";
+        QTest::newRow("26 too long") << 26 << "12345678"
+                                     << ""
+                                     << "该字符个数只能在0到7之间";
+        QTest::newRow("30 day forward") << 30 << "12345"
+                                        << "CC2254000512345FFFFFFFFFFF"
+                                        << "";
+        QTest::newRow("30 sixteen digits") << 30 << "1234567890123456"
+                                           << ""
+                                           << "该字符个数只能在0到15之间";
+        QTest::newRow("31 night forward cleared") << 31 << ""
+                                                  << "CC22550005FFFFFFFFFFFFFFFF"
+                                                  << "";
+        QTest::newRow("32 one-key") << 32 << "78009"
+                                    << "CC2256000578009FFF"
+                                    << "";
+        QTest::newRow("32 nine characters") << 32 << "123456789"
+                                            << ""
+                                            << "该字符个数只能在0到8之间";
+        QTest::newRow("43 rent") << 43 << "20"
+                                 << "CC2241000514"
+                                 << "";
+        QTest::newRow("44 caller display fee") << 44 << "5"
+                                               << "CC2242000505"
+                                               << "";
+        QTest::newRow("54 flash") << 54 << "60"
+                                  << "CC225300053C"
+                                  << "";
+        QTest::newRow("54 flash 3") << 54 << "3"
+                                    << ""
+                                    << "参数只能在4到240之间";
+        QTest::newRow("54 flash 241") << 54 << "241"
+                                      << ""
+                                      << "参数只能在4到240之间";
     }
     void commit() {
         QFETCH(int, column);
@@ -347,17 +431,22 @@ private slots:
     void batchRunsWhatTheDialogChose() {
         dialogs.batchAnswer = ExtBatchRequest{QStringLiteral("Read"), {"03", "18"}, 8, 9};
         bool gridEnabledDuringDialog = true;
-        dialogs.duringBatch = [&] { gridEnabledDuringDialog = grid().isEnabled(); };
+        dialogs.duringBatch = [&] {
+            gridEnabledDuringDialog = grid().isEnabled();
+        };
         QStringList shownDuringBatch;
         batchLink.onConfirm = [&](const QString&) {
-            shownDuringBatch = {grid().text(9, 4), grid().text(10, 21), grid().text(10, 22), grid().text(11, 4)};
+            shownDuringBatch = {grid().text(9, 4), grid().text(10, 21), grid().text(10, 22),
+                                grid().text(11, 4)};
         };
         panel->clickButton(ExtView::BatchButton);
         QVERIFY(!gridEnabledDuringDialog);
         QVERIFY(grid().isEnabled());
         QCOMPARE(shownDuringBatch, (QStringList{"…", "…", "…", "1"}));
-        QCOMPARE(batchLink.lines, (QStringList{"CC0600", "CC911000", "CC200300080009", "CC2018000800" "09", "CC0400",
-                                               "CC911001", "CC0601"}));
+        QCOMPARE(batchLink.lines, (QStringList{"CC0600", "CC911000", "CC200300080009",
+                                               "CC2018000800"
+                                               "09",
+                                               "CC0400", "CC911001", "CC0601"}));
     }
 
     void batchWithNothingChosenRunsNothing() {
@@ -420,8 +509,9 @@ private slots:
         QCOMPARE(lines[0], toGbk(extCsvHeader()) + '\r');
         QVERIFY(lines[0].startsWith(toGbk(QStringLiteral("物理号,弹性编码,用户信息,启用AB等级,等级a,"))));
         QVERIFY(lines[0].endsWith(toGbk(QStringLiteral("桥路分机,拍叉时长\r"))));
-        const QString first = QStringLiteral("0,8000,前台,-,1,1,1,普通分机,0,√,-,-,-,√,√,-,-,√,0,-,1,-,-,-,-,-,5,-,-,-, , , ,"
-                                             "√,两方通话,-,-,-,-,-,-,-,-,0,0,非押金,0.00,0.00,√,-,-,-,-,-,60,\r");
+        const QString first =
+            QStringLiteral("0,8000,前台,-,1,1,1,普通分机,0,√,-,-,-,√,√,-,-,√,0,-,1,-,-,-,-,-,5,-,-,-, , , ,"
+                           "√,两方通话,-,-,-,-,-,-,-,-,0,0,非押金,0.00,0.00,√,-,-,-,-,-,60,\r");
         QCOMPARE(fromGbk(lines[1]), first);
         QCOMPARE(lines[1], toGbk(first));
     }
@@ -442,16 +532,24 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
-        QTest::newRow("0") << 0 << "物理号" << "物理号显示分机物理地址，从0到255";
-        QTest::newRow("9 switch") << 9 << "来显开关" << "设置来显开关\n双击或回车切换来显开关状态";
-        QTest::newRow("23 switch") << 23 << "连选分机开关" << "设置连选分机开关\n双击或回车切换连选分机开关状态";
-        QTest::newRow("3") << 3 << "启用AB等级" << "设置是否启用AB等级，鼠标双击或按回车键切换";
-        QTest::newRow("26") << 26 << "热\n线\n时\n间" << "设置热线时间\n可设置分机摘机后多少时间启动热线功能";
-        QTest::newRow("47") << 47 << "押金余额" << "设置或增加用户押金";
-        QTest::newRow("21 has no extra") << 22 << "叫醒时间和次数"
-                                         << "清除叫醒时间和次数，输入小时分钟次数，小时分钟各为2位，不足补0，如早上7点输入07\n"
-                                            "例：07301\n注解：早上7点30分叫醒1次";
-        QTest::newRow("none") << 45 + 100 << "" << "";
+        QTest::newRow("0") << 0 << "物理号"
+                           << "物理号显示分机物理地址，从0到255";
+        QTest::newRow("9 switch") << 9 << "来显开关"
+                                  << "设置来显开关\n双击或回车切换来显开关状态";
+        QTest::newRow("23 switch") << 23 << "连选分机开关"
+                                   << "设置连选分机开关\n双击或回车切换连选分机开关状态";
+        QTest::newRow("3") << 3 << "启用AB等级"
+                           << "设置是否启用AB等级，鼠标双击或按回车键切换";
+        QTest::newRow("26") << 26 << "热\n线\n时\n间"
+                            << "设置热线时间\n可设置分机摘机后多少时间启动热线功能";
+        QTest::newRow("47") << 47 << "押金余额"
+                            << "设置或增加用户押金";
+        QTest::newRow("21 has no extra")
+            << 22 << "叫醒时间和次数"
+            << "清除叫醒时间和次数，输入小时分钟次数，小时分钟各为2位，不足补0，如早上7点输入07\n"
+               "例：07301\n注解：早上7点30分叫醒1次";
+        QTest::newRow("none") << 45 + 100 << ""
+                              << "";
     }
     void columnTips() {
         QFETCH(int, column);

@@ -20,9 +20,9 @@ constexpr int DepositAddItem = 46;
 // Factory values as the switch reports them, for the items that do not start at "00".
 QString factoryValue(const ExtItemDef& def, int port) {
     static const QHash<int, QString> values = {
-        {3, "01"},       {4, "01"},  {5, "01"},  {7, "01"},   {11, "01"}, {12, "01"},
-        {15, "01"},      {16, "01"}, {17, "FFFF"}, {18, "FFFF00"}, {22, "FFFF"}, {26, "01"},
-        {28, "03"},      {43, "FF"}, {47, "01"}, {53, "3C"},  {57, "05"}, {58, "01"},
+        {3, "01"},  {4, "01"},  {5, "01"},    {7, "01"},      {11, "01"},   {12, "01"},
+        {15, "01"}, {16, "01"}, {17, "FFFF"}, {18, "FFFF00"}, {22, "FFFF"}, {26, "01"},
+        {28, "03"}, {43, "FF"}, {47, "01"},   {53, "3C"},     {57, "05"},   {58, "01"},
     };
     switch (def.kind) {
     case ExtKind::Code:
@@ -37,7 +37,8 @@ QString factoryValue(const ExtItemDef& def, int port) {
 // Items whose values the switch keeps (the cumulative deposit is the console's own, the deposit
 // add only changes the balance).
 bool kept(const ExtItemDef& def) {
-    return def.kind != ExtKind::LocalMoney && def.kind != ExtKind::DepositAdd && def.kind != ExtKind::CallLimit;
+    return def.kind != ExtKind::LocalMoney && def.kind != ExtKind::DepositAdd &&
+           def.kind != ExtKind::CallLimit;
 }
 
 std::optional<int> number(const QString& text) {
@@ -87,8 +88,10 @@ QStringList SimExtensions::set(const QString& line) {
         return {line};
     if (*item == DepositAddItem) {
         QString& balance = values_[BalanceItem][*port];
-        const std::optional<Money> amount = HexToMoney(value) ? Money::fromText(*HexToMoney(value)) : std::nullopt;
-        const std::optional<Money> before = Money::fromText(HexToMoney(balance).value_or(QStringLiteral("0")));
+        const std::optional<Money> amount =
+            HexToMoney(value) ? Money::fromText(*HexToMoney(value)) : std::nullopt;
+        const std::optional<Money> before =
+            Money::fromText(HexToMoney(balance).value_or(QStringLiteral("0")));
         if (amount && before)
             balance = MoneyToHex(Money{before->units + amount->units});
     } else if (kept(*def) && value.size() == def->blockWidth) {
@@ -119,7 +122,8 @@ QStringList SimExtensions::read(const QString& line) const {
     const int classes = *item == TalkLimitItem ? CallClassCount : 1;
     for (int callClass = 0; callClass < classes; ++callClass) {
         for (int start = std::max(*first, 0); start <= end; start = (start / BlockPorts + 1) * BlockPorts)
-            replies.append(blockLine(*item, callClass, start, std::min(end, (start / BlockPorts + 1) * BlockPorts - 1)));
+            replies.append(
+                blockLine(*item, callClass, start, std::min(end, (start / BlockPorts + 1) * BlockPorts - 1)));
     }
     return replies;
 }

@@ -29,8 +29,8 @@ public:
 private:
     QString blockLine(int item, int callClass, int first, int last) const;
 
-    QHash<int, QVector<QString>> values_;          // item -> port -> value
-    QVector<QString> limits_;                      // port -> 16 characters
+    QHash<int, QVector<QString>> values_; // item -> port -> value
+    QVector<QString> limits_;             // port -> 16 characters
 };
 
 // Registers the replies of the extension table with the simulator.
