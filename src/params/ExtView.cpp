@@ -185,13 +185,23 @@ ColumnTip ExtView::columnTip(int column) const {
     return extColumnTip(column);
 }
 
+// The grid and the batch button rest while the dialog is open and the batch runs: the batch waits
+// for the switch's echoes with the window working, and a second batch must not start inside it.
 void ExtView::runBatch() {
+    if (batchRunning_)
+        return;
+    batchRunning_ = true;
     FlexGrid& grid = panel_.grid();
     grid.setEnabled(false);
+    panel_.setButtonEnabled(BatchButton, false);
     const std::optional<ExtBatchRequest> request = dialogs_.batch();
     if (request && !request->colContent.isEmpty())
         RunExtBatch(*request, batchLink_, batchGrid(), table_.database());
     grid.setEnabled(true);
+    batchRunning_ = false;
+    // The operator may have opened another view meanwhile; its buttons stay as they are.
+    if (appState().CurrentView == viewCode())
+        panel_.setButtonEnabled(BatchButton, true);
 }
 
 ExtBatchGrid ExtView::batchGrid() {

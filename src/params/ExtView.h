@@ -49,6 +49,7 @@ private:
     CommandSink& sink_;
     BatchLink& batchLink_;
     ExtViewDialogs& dialogs_;
+    bool batchRunning_ = false;
 };
 
 } // namespace pabx

@@ -3,9 +3,6 @@
 #include "core/AppState.h"
 #include "link/MessageHandlers.h"
 #include "params/ExtDirectory.h"
-#include "params/ExtItems.h"
-
-#include <QSet>
 
 namespace pabx {
 

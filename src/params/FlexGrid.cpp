@@ -20,7 +20,8 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     verticalHeader()->hide();
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
-    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // Headers wrap: a narrow column's Chinese header stands one character per line.
+    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
     // Columns as narrow as the views ask for (a switch column is 350 twips).
     horizontalHeader()->setMinimumSectionSize(0);
     // Tab leaves the grid instead of walking its cells: the cursor stays where the edit cycle put

@@ -13,6 +13,10 @@
 
 namespace pabx {
 
+namespace {
+constexpr int NoteWidth = 300; // the note in two lines
+}
+
 frmLimitTime::frmLimitTime(int port, int callClass, CommandSink& sink, bool stayOnTop, QWidget* parent)
     : QDialog(parent, Qt::Tool | (stayOnTop ? Qt::WindowStaysOnTopHint : Qt::WindowFlags())), port_(port),
       callClass_(callClass), sink_(sink) {
@@ -26,6 +30,7 @@ frmLimitTime::frmLimitTime(int port, int callClass, CommandSink& sink, bool stay
     field->addWidget(txtLimitTime);
     auto* note = new QLabel(ExtText::LimitTimeNote);
     note->setWordWrap(true);
+    note->setFixedWidth(NoteWidth);
     auto* ok = new QPushButton(ExtText::NumberingConfirm);
     auto* cancel = new QPushButton(ExtText::Cancel);
     ok->setDefault(true);
@@ -39,7 +44,7 @@ frmLimitTime::frmLimitTime(int port, int callClass, CommandSink& sink, bool stay
     layout->addLayout(field);
     layout->addWidget(note);
     layout->addLayout(buttons);
-    setFixedWidth(sizeHint().width());
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void frmLimitTime::confirm() {

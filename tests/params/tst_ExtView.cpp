@@ -431,8 +431,11 @@ private slots:
     void batchRunsWhatTheDialogChose() {
         dialogs.batchAnswer = ExtBatchRequest{QStringLiteral("Read"), {"03", "18"}, 8, 9};
         bool gridEnabledDuringDialog = true;
+        bool buttonEnabledDuringDialog = true;
         dialogs.duringBatch = [&] {
             gridEnabledDuringDialog = grid().isEnabled();
+            buttonEnabledDuringDialog = panel->buttonEnabled(ExtView::BatchButton);
+            panel->clickButton(ExtView::BatchButton); // a second batch does not start inside the first
         };
         QStringList shownDuringBatch;
         batchLink.onConfirm = [&](const QString&) {
@@ -441,7 +444,10 @@ private slots:
         };
         panel->clickButton(ExtView::BatchButton);
         QVERIFY(!gridEnabledDuringDialog);
+        QVERIFY(!buttonEnabledDuringDialog);
         QVERIFY(grid().isEnabled());
+        QVERIFY(panel->buttonEnabled(ExtView::BatchButton));
+        QCOMPARE(dialogs.opened, QStringList{"batch"});
         QCOMPARE(shownDuringBatch, (QStringList{"…", "…", "…", "1"}));
         QCOMPARE(batchLink.lines, (QStringList{"CC0600", "CC911000", "CC200300080009",
                                                "CC2018000800"
