@@ -102,7 +102,7 @@ inline const QString NumberingEnd = QStringLiteral("结束号码：");
 inline QString NumberingSkip(int position) {
     return QStringLiteral("去掉第%1位中含被消数的号码").arg(position);
 }
-inline const QString NumberingConfirm = QStringLiteral("确认");
+inline const QString Confirm = QStringLiteral("确认");
 inline const QString NumberingFormat = QStringLiteral("开始号码或结束号码格式错误，请修改！");
 inline const QString NumberingNote = QStringLiteral(
     "提示：批量建立分机号码，只是在电脑上产生想要的号码，但没有对交换机真正起作用，要想使被建立的分机号码"

@@ -61,7 +61,7 @@ frmBatchNumber::frmBatchNumber(int extPortCount, QSqlDatabase db, QWidget* paren
     note->setWordWrap(true);
     note->setFixedWidth(NoteWidth);
 
-    auto* cmdOK = new QPushButton(ExtText::NumberingConfirm);
+    auto* cmdOK = new QPushButton(ExtText::Confirm);
     auto* cmdCancel = new QPushButton(ExtText::Cancel);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmBatchNumber::confirm);

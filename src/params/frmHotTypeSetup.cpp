@@ -34,7 +34,7 @@ frmHotTypeSetup::frmHotTypeSetup(int port, CommandSink& sink, ExtensionPorts por
     txtNumber->setSizePolicy(policy);
     connect(optInside, &QRadioButton::toggled, txtNumber, &QWidget::setVisible);
 
-    auto* ok = new QPushButton(ExtText::NumberingConfirm);
+    auto* ok = new QPushButton(ExtText::Confirm);
     auto* cancel = new QPushButton(ExtText::Cancel);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &frmHotTypeSetup::confirm);

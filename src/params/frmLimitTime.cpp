@@ -31,7 +31,7 @@ frmLimitTime::frmLimitTime(int port, int callClass, CommandSink& sink, bool stay
     auto* note = new QLabel(ExtText::LimitTimeNote);
     note->setWordWrap(true);
     note->setFixedWidth(NoteWidth);
-    auto* ok = new QPushButton(ExtText::NumberingConfirm);
+    auto* ok = new QPushButton(ExtText::Confirm);
     auto* cancel = new QPushButton(ExtText::Cancel);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &frmLimitTime::confirm);
