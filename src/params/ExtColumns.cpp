@@ -295,11 +295,4 @@ QString extCsvHeader() {
         "累计押金,押金余额,是否计费,监听权,监听开关,呼叫保护,呼叫抢答,桥路分机,拍叉时长");
 }
 
-QString extCsvLine(const QStringList& cells) {
-    QString line;
-    for (const QString& cell : cells)
-        line += cell + QLatin1Char(',');
-    return line;
-}
-
 } // namespace pabx

@@ -29,7 +29,5 @@ ColumnTip extColumnTip(int column);
 
 // The first line of the CSV export (55 names, no trailing comma).
 QString extCsvHeader();
-// One line of the export: every text followed by a comma.
-QString extCsvLine(const QStringList& cells);
 
 } // namespace pabx

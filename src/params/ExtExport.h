@@ -13,8 +13,6 @@ enum class ExtExportResult { Written, Locked, Failed };
 
 // The proposed file name: "导出用户参数" + month-day-year.
 QString extExportFileName(const QDate& date);
-// The file's bytes.
-QByteArray extCsv(const QList<QStringList>& rows);
 // Creates (or replaces) the file. Locked when an existing file cannot be opened for writing
 // (another program holds it).
 ExtExportResult writeExtCsv(const QString& path, const QList<QStringList>& rows);

@@ -1,48 +1,14 @@
 #include "tickets/CsvExport.h"
 
-#include "core/Gbk.h"
+#include "core/CsvWriter.h"
 #include "tickets/TicketRow.h"
 #include "tickets/TicketSql.h"
 
 namespace pabx {
 
 namespace {
-// Text gathered before it is encoded and written.
-constexpr qsizetype FlushSize = 1 << 16;
 const QString CalledPrefix = QStringLiteral("'");
 } // namespace
-
-CsvWriter::CsvWriter(const QString& path) : file_(path) {}
-
-bool CsvWriter::open() {
-    return file_.open(QIODevice::WriteOnly | QIODevice::Truncate);
-}
-
-void CsvWriter::writeLine(const QStringList& cells) {
-    for (const QString& cell : cells) {
-        pending_ += cell;
-        pending_ += QLatin1Char(',');
-    }
-    pending_ += QLatin1String("\r\n");
-    if (pending_.size() >= FlushSize)
-        flush();
-}
-
-void CsvWriter::flush() {
-    const QByteArray bytes = toGbk(pending_);
-    if (file_.write(bytes) != bytes.size())
-        failed_ = true;
-    pending_.clear();
-}
-
-bool CsvWriter::commit() {
-    flush();
-    if (failed_) {
-        file_.cancelWriting();
-        return false;
-    }
-    return file_.commit();
-}
 
 ExportResult exportTicketList(const QString& path, const QSqlDatabase& db, const SqlCondition& condition) {
     CsvWriter csv(path);

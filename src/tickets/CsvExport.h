@@ -2,7 +2,6 @@
 
 #include "tickets/SqlCondition.h"
 
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -10,24 +9,6 @@
 class QSqlDatabase;
 
 namespace pabx {
-
-// A list written for a spreadsheet: one line per row, every cell followed by ",", lines ending in
-// CR LF, the text in the Chinese code page (GBK). The file appears whole or not at all.
-class CsvWriter {
-public:
-    explicit CsvWriter(const QString& path);
-    bool open();
-    void writeLine(const QStringList& cells);
-    // False when the file could not be written; nothing is left behind then.
-    bool commit();
-
-private:
-    void flush();
-
-    QSaveFile file_;
-    QString pending_;
-    bool failed_ = false;
-};
 
 enum class ExportResult {
     Written,

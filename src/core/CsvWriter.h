@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSaveFile>
+#include <QString>
+#include <QStringList>
+
+namespace pabx {
+
+// A list written for a spreadsheet: one line per row, every cell followed by ",", lines ending in
+// CR LF, the text in the Chinese code page (GBK). The file appears whole or not at all.
+class CsvWriter {
+public:
+    explicit CsvWriter(const QString& path);
+    // False when the file cannot be created (or an existing one cannot be replaced).
+    bool open();
+    // The cells, each followed by a comma.
+    void writeLine(const QStringList& cells);
+    // A line written as it stands (a header line without the trailing comma).
+    void writeText(const QString& line);
+    // False when the file could not be written; nothing is left behind then.
+    bool commit();
+
+private:
+    void flush();
+
+    QSaveFile file_;
+    QString pending_;
+    bool failed_ = false;
+};
+
+} // namespace pabx
