@@ -1,5 +1,6 @@
 #include "params/frmBatchNumber.h"
 
+#include "core/DialogButtons.h"
 #include "params/BatchNumbering.h"
 #include "params/ExtTexts.h"
 
@@ -9,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace pabx {
@@ -61,15 +61,9 @@ frmBatchNumber::frmBatchNumber(int extPortCount, QSqlDatabase db, QWidget* paren
     note->setWordWrap(true);
     note->setFixedWidth(NoteWidth);
 
-    auto* cmdOK = new QPushButton(ExtText::Confirm);
-    auto* cmdCancel = new QPushButton(ExtText::Cancel);
-    cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &frmBatchNumber::confirm);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
+    addConfirmButtons(buttons, this, ExtText::Confirm, ExtText::Cancel, [this] { confirm(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);

@@ -1,5 +1,6 @@
 #include "params/frmExtBatchPara.h"
 
+#include "core/DialogButtons.h"
 #include "params/ExtBatchItems.h"
 #include "params/ExtTexts.h"
 
@@ -57,18 +58,12 @@ frmExtBatchPara::frmExtBatchPara(int extPortCount, ExtensionPorts ports, QWidget
     auto* buttons = new QHBoxLayout();
     auto* all = new QPushButton(ExtText::SelectAll);
     auto* none = new QPushButton(ExtText::SelectNone);
-    auto* ok = new QPushButton(ExtText::Ok);
-    auto* cancel = new QPushButton(ExtText::Cancel);
-    ok->setDefault(true);
     connect(all, &QPushButton::clicked, this, [this] { selectAll(true); });
     connect(none, &QPushButton::clicked, this, [this] { selectAll(false); });
-    connect(ok, &QPushButton::clicked, this, &frmExtBatchPara::confirm);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(all);
     buttons->addWidget(none);
     buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    addConfirmButtons(buttons, this, ExtText::Ok, ExtText::Cancel, [this] { confirm(); });
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout();

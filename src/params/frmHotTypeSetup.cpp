@@ -1,5 +1,6 @@
 #include "params/frmHotTypeSetup.h"
 
+#include "core/DialogButtons.h"
 #include "link/CommandSink.h"
 #include "params/ExtRules.h"
 #include "params/ExtTexts.h"
@@ -7,7 +8,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -34,15 +34,9 @@ frmHotTypeSetup::frmHotTypeSetup(int port, CommandSink& sink, ExtensionPorts por
     txtNumber->setSizePolicy(policy);
     connect(optInside, &QRadioButton::toggled, txtNumber, &QWidget::setVisible);
 
-    auto* ok = new QPushButton(ExtText::Confirm);
-    auto* cancel = new QPushButton(ExtText::Cancel);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &frmHotTypeSetup::confirm);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    addConfirmButtons(buttons, this, ExtText::Confirm, ExtText::Cancel, [this] { confirm(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(options);
     layout->addLayout(buttons);

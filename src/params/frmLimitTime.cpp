@@ -1,5 +1,6 @@
 #include "params/frmLimitTime.h"
 
+#include "core/DialogButtons.h"
 #include "link/CommandSink.h"
 #include "params/ExtItems.h"
 #include "params/ExtRules.h"
@@ -8,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace pabx {
@@ -31,15 +31,9 @@ frmLimitTime::frmLimitTime(int port, int callClass, CommandSink& sink, bool stay
     auto* note = new QLabel(ExtText::LimitTimeNote);
     note->setWordWrap(true);
     note->setFixedWidth(NoteWidth);
-    auto* ok = new QPushButton(ExtText::Confirm);
-    auto* cancel = new QPushButton(ExtText::Cancel);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &frmLimitTime::confirm);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    addConfirmButtons(buttons, this, ExtText::Confirm, ExtText::Cancel, [this] { confirm(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(field);
     layout->addWidget(note);
