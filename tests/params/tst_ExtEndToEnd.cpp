@@ -13,6 +13,7 @@
 #include "params/FlexGrid.h"
 #include "params/ParameterPanel.h"
 #include "params/ParameterTables.h"
+#include "params/SimLinkEndpoint.h"
 #include "support/LinkFixture.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempInstallation.h"
@@ -23,15 +24,6 @@
 using namespace pabx;
 
 namespace {
-
-class LinkEndpoint final : public sim::SimEndpoint {
-public:
-    explicit LinkEndpoint(test::FakeTransport& transport) : transport_(transport) {}
-    void sendBytes(const QByteArray& bytes) override { transport_.feed(bytes); }
-
-private:
-    test::FakeTransport& transport_;
-};
 
 class FakeProgress final : public ProgressDisplay {
 public:
@@ -73,7 +65,7 @@ class ExtEndToEndTest : public QObject {
     std::unique_ptr<test::TempInstallation> installation;
     std::unique_ptr<test::LinkFixture> link;
     std::unique_ptr<sim::SwitchSimulator> simulator;
-    std::unique_ptr<LinkEndpoint> endpoint;
+    std::unique_ptr<test::SimLinkEndpoint> endpoint;
     std::unique_ptr<PacedSender> paced;
     std::unique_ptr<PacedBatchLink> batchLink;
     std::unique_ptr<ExtensionParameters> table;
@@ -120,7 +112,7 @@ private slots:
         options.seed = 7;
         simulator = std::make_unique<sim::SwitchSimulator>(options);
         sim::installReplyTables(*simulator);
-        endpoint = std::make_unique<LinkEndpoint>(link->transport);
+        endpoint = std::make_unique<test::SimLinkEndpoint>(link->transport);
         simulator->attach(endpoint.get());
         delivered = 0;
         onSwitchReceived = {};

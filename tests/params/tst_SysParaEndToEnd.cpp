@@ -7,6 +7,7 @@
 #include "params/FlexGrid.h"
 #include "params/ParamTexts.h"
 #include "params/ParameterPanel.h"
+#include "params/SimLinkEndpoint.h"
 #include "params/SysParaStore.h"
 #include "params/SysParaView.h"
 #include "params/SystemParameters.h"
@@ -20,17 +21,6 @@
 using namespace pabx;
 
 namespace {
-
-// The simulated switch on the other end of the console's link: what it sends arrives at the
-// link's transport.
-class LinkEndpoint final : public sim::SimEndpoint {
-public:
-    explicit LinkEndpoint(test::FakeTransport& transport) : transport_(transport) {}
-    void sendBytes(const QByteArray& bytes) override { transport_.feed(bytes); }
-
-private:
-    test::FakeTransport& transport_;
-};
 
 QString stored(int index) {
     return sysParaValue(switchDb(), index).value_or(QStringLiteral("<none>"));
@@ -47,7 +37,7 @@ class SysParaEndToEndTest : public QObject, public UploadPacing {
     std::unique_ptr<test::TempInstallation> installation;
     std::unique_ptr<test::LinkFixture> link;
     std::unique_ptr<sim::SwitchSimulator> simulator;
-    std::unique_ptr<LinkEndpoint> endpoint;
+    std::unique_ptr<test::SimLinkEndpoint> endpoint;
     std::unique_ptr<SystemParameters> parameters;
     std::unique_ptr<ParameterPanel> panel;
     test::ScriptedPrompter prompter;
@@ -85,7 +75,7 @@ private slots:
         options.seed = 7;
         simulator = std::make_unique<sim::SwitchSimulator>(options);
         sim::installReplyTables(*simulator);
-        endpoint = std::make_unique<LinkEndpoint>(link->transport);
+        endpoint = std::make_unique<test::SimLinkEndpoint>(link->transport);
         simulator->attach(endpoint.get());
         parameters = std::make_unique<SystemParameters>(link->link, test::fakeExtensionPorts());
         parameters->registerHandlers(link->handlers);
