@@ -39,7 +39,8 @@ done
 ./scripts/install-deps.sh
 build="$root/build-release"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+# Only the programs: the tests are built and run by ./test.sh.
+cmake --build "$build" --parallel "$(nproc)" --target PABX pabx-install pabx-switchsim
 bin="$build/bin"
 
 if [ ! -f "$home/Switch.Mdb" ]; then
