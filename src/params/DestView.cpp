@@ -74,15 +74,15 @@ void DestView::commit(const GridCell& cell, const QString& text) {
 }
 
 void DestView::commitPrefix(const GridCell& cell, const QString& prefix, const QString& text) {
+    if (isDefaultPrefix(prefix)) {
+        showMessage(ParamText::DefaultPrefixNoEdit, MsgIcon::Information);
+        return;
+    }
     // A record without a prefix would never classify anything; Enter on an empty cell changes nothing.
     if (text.isEmpty())
         return;
     FlexGrid& grid = panel_.grid();
     if (!prefix.isEmpty()) {
-        if (isDefaultPrefix(prefix)) {
-            showMessage(ParamText::DefaultPrefixNoEdit, MsgIcon::Information);
-            return;
-        }
         renameDestPrefix(switchDb(), prefix, text);
     } else {
         if (destExists(switchDb(), text)) {

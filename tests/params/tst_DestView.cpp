@@ -208,6 +208,9 @@ private slots:
         type(row, DestView::PrefixColumn, QStringLiteral("001"));
         QCOMPARE(prompter->texts(), QStringList{ParamText::DefaultPrefixNoEdit});
         QCOMPARE(grid().text(row, 1), QStringLiteral("00"));
+        type(row, DestView::PrefixColumn, QString()); // clearing it is an edit as well
+        QCOMPARE(prompter->texts(), QStringList(2, ParamText::DefaultPrefixNoEdit));
+        QCOMPARE(grid().text(row, 1), QStringLiteral("00"));
         chooseClass(row, QStringLiteral("港澳台"));
         type(row, DestView::PlaceColumn, QStringLiteral("国际"));
         QVERIFY(records().contains(record("00", "国际", 8)));
