@@ -332,7 +332,8 @@ QString cnvInsideExtColumnFormat(int item, const QString& value) {
     };
     switch (item) {
     case 0:
-        return PadRight(value, 8, QLatin1Char('F'));
+        // A number the switch reported as all fill is stored as one blank; it goes back as fill.
+        return PadRight(value.trimmed(), 8, QLatin1Char('F'));
     case 6:
     case 34:
     case 41:

@@ -19,6 +19,8 @@ private slots:
                                    << "8001FFFF";
         QTest::newRow("00 empty") << 0 << ""
                                   << "FFFFFFFF";
+        QTest::newRow("00 blank as stored from all fill") << 0 << " "
+                                                          << "FFFFFFFF";
         QTest::newRow("06 group") << 6 << "12"
                                   << "0C";
         QTest::newRow("34 trunk group") << 34 << "99"
