@@ -115,8 +115,10 @@ bool deleteAccount(UserRightTable& table, int slot, const QString& name) {
         inform(OperatorText::reserved(name));
         return false;
     }
-    return reportIfNotStored(table.setValue(UserRightRow::Default, slot, No) &&
-                             table.setValue(UserRightRow::InUse, slot, No));
+    return reportIfNotStored(table.inTransaction([&] {
+        return table.setValue(UserRightRow::Default, slot, No) &&
+               table.setValue(UserRightRow::InUse, slot, No);
+    }));
 }
 
 bool changePassword(UserRightTable& table, int slot, const QString& original, const QString& replacement) {
@@ -140,17 +142,23 @@ bool saveRights(UserRightTable& table, int slot, const QString& name, const QLis
 bool setDefaultLogin(UserRightTable& table, int slot) {
     if (!isValidSlot(slot))
         return false;
-    bool ok = true;
-    for (int other = 0; other < OperatorSlotCount; ++other)
-        ok = table.setValue(UserRightRow::Default, other, other == slot ? Yes : No) && ok;
-    return reportIfNotStored(ok);
+    return reportIfNotStored(table.inTransaction([&] {
+        for (int other = 0; other < OperatorSlotCount; ++other) {
+            if (!table.setValue(UserRightRow::Default, other, other == slot ? Yes : No))
+                return false;
+        }
+        return true;
+    }));
 }
 
 bool clearDefaultLogin(UserRightTable& table) {
-    bool ok = true;
-    for (int slot = 0; slot < OperatorSlotCount; ++slot)
-        ok = table.setValue(UserRightRow::Default, slot, No) && ok;
-    return reportIfNotStored(ok);
+    return reportIfNotStored(table.inTransaction([&] {
+        for (int slot = 0; slot < OperatorSlotCount; ++slot) {
+            if (!table.setValue(UserRightRow::Default, slot, No))
+                return false;
+        }
+        return true;
+    }));
 }
 
 } // namespace pabx

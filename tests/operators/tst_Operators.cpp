@@ -1,8 +1,8 @@
 #include "core/Databases.h"
+#include "core/PasswordHash.h"
 #include "operators/CurrentOperator.h"
 #include "operators/OperatorAccounts.h"
 #include "operators/OperatorTexts.h"
-#include "core/PasswordHash.h"
 #include "operators/Rights.h"
 #include "operators/frmLogin.h"
 #include "operators/frmRights.h"
@@ -353,6 +353,32 @@ private slots:
         QCOMPARE(table.firstSlotWith(UserRightRow::Default, QStringLiteral("1")),
                  std::optional<int>(OperatorSlot));
         QVERIFY(!grantedRights(table, OperatorSlot).contains(Right::RateTable));
+    }
+
+    // Operations that write several cells store all of them or none.
+    void aWriteRefusedHalfwayChangesNothing() {
+        test::TempInstallation installation;
+        UserRightTable table;
+        fillSlots(table, 3);
+        test::ScriptedPrompter prompter;
+        QSqlQuery sql(switchDb());
+        // The last slot refuses: the default mark of slots 0-8 would already have moved.
+        QVERIFY(sql.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF U9 ON UserRight BEGIN "
+                                        "SELECT RAISE(ABORT, 'refused'); END")));
+        QVERIFY(!setDefaultLogin(table, 3));
+        QCOMPARE(table.firstSlotWith(UserRightRow::Default, QStringLiteral("1")),
+                 std::optional<int>(OperatorSlot));
+
+        // The in-use row refuses: the default mark cleared first must come back.
+        QVERIFY(sql.exec(QStringLiteral("DROP TRIGGER refuse")));
+        QVERIFY(setDefaultLogin(table, 3));
+        QVERIFY(
+            sql.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON UserRight WHEN NEW.CsIndex = 3 "
+                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        QVERIFY(!deleteAccount(table, 3, QStringLiteral("用户3")));
+        QCOMPARE(table.value(UserRightRow::Default, 3), QStringLiteral("1"));
+        QCOMPARE(table.value(UserRightRow::InUse, 3), QStringLiteral("1"));
+        QCOMPARE(prompter.texts(), QStringList(2, OperatorText::StoreFailed));
     }
 
     void unknownRightRowsGrantNothing() {
