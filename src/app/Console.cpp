@@ -44,7 +44,8 @@ Console::~Console() {
     link_.reset();
     window_.reset();
     lineState_.reset();
-    closeDatabases();
+    if (databasesOpen_)
+        closeDatabases();
 }
 
 bool Console::start() {
@@ -161,6 +162,7 @@ bool Console::openDatabasesOrReport() {
     const DatabaseOpenResult result = openDatabases(directory_);
     switch (result.status) {
     case DatabaseOpenResult::Ok:
+        databasesOpen_ = true;
         return true;
     case DatabaseOpenResult::SwitchMissing:
     case DatabaseOpenResult::OpenFailed:

@@ -59,6 +59,8 @@ private:
 
     QString directory_;
     SingleInstanceLock lock_;
+    // The connections are process-wide: only the console that opened them closes them.
+    bool databasesOpen_ = false;
     MessageHandlers handlers_;
     std::unique_ptr<LineState> lineState_;
     std::unique_ptr<frmMain> window_;

@@ -18,6 +18,14 @@ void warn(const QString& text) {
     showMessage(text, MsgIcon::Warning);
 }
 
+// A write the database refused is said so: these operations are otherwise silent, and silence
+// would read as success.
+bool reportIfNotStored(bool stored) {
+    if (!stored)
+        showMessage(OperatorText::StoreFailed, MsgIcon::Error);
+    return stored;
+}
+
 std::optional<int> slotOfName(UserRightTable& table, const QString& name) {
     for (const OperatorEntry& entry : table.usedSlots()) {
         if (entry.name == name)
@@ -89,12 +97,9 @@ bool addAccount(UserRightTable& table, int slot, const QString& name, const QStr
         return false;
     }
     // The password first: a slot is only marked in use once its hash is in place.
-    if (!table.storePassword(slot, password) || !table.setValue(UserRightRow::Name, slot, trimmed) ||
-        !table.setValue(UserRightRow::InUse, slot, Yes)) {
-        showMessage(OperatorText::StoreFailed, MsgIcon::Error);
-        return false;
-    }
-    return true;
+    return reportIfNotStored(table.storePassword(slot, password) &&
+                             table.setValue(UserRightRow::Name, slot, trimmed) &&
+                             table.setValue(UserRightRow::InUse, slot, Yes));
 }
 
 bool deleteAccount(UserRightTable& table, int slot, const QString& name) {
@@ -110,7 +115,10 @@ bool deleteAccount(UserRightTable& table, int slot, const QString& name) {
         inform(OperatorText::reserved(name));
         return false;
     }
-    return table.setValue(UserRightRow::Default, slot, No) && table.setValue(UserRightRow::InUse, slot, No);
+    return reportIfNotStored(table.inTransaction([&] {
+        return table.setValue(UserRightRow::Default, slot, No) &&
+               table.setValue(UserRightRow::InUse, slot, No);
+    }));
 }
 
 bool changePassword(UserRightTable& table, int slot, const QString& original, const QString& replacement) {
@@ -118,11 +126,7 @@ bool changePassword(UserRightTable& table, int slot, const QString& original, co
         inform(OperatorText::OriginalPasswordWrong);
         return false;
     }
-    if (!table.storePassword(slot, replacement)) {
-        showMessage(OperatorText::StoreFailed, MsgIcon::Error);
-        return false;
-    }
-    return true;
+    return reportIfNotStored(table.storePassword(slot, replacement));
 }
 
 bool saveRights(UserRightTable& table, int slot, const QString& name, const QList<RightEntry>& entries) {
@@ -132,23 +136,29 @@ bool saveRights(UserRightTable& table, int slot, const QString& name, const QLis
         warn(OperatorText::SuperUserFixed);
         return false;
     }
-    return table.saveRights(slot, entries);
+    return reportIfNotStored(table.saveRights(slot, entries));
 }
 
 bool setDefaultLogin(UserRightTable& table, int slot) {
     if (!isValidSlot(slot))
         return false;
-    bool ok = true;
-    for (int other = 0; other < OperatorSlotCount; ++other)
-        ok = table.setValue(UserRightRow::Default, other, other == slot ? Yes : No) && ok;
-    return ok;
+    return reportIfNotStored(table.inTransaction([&] {
+        for (int other = 0; other < OperatorSlotCount; ++other) {
+            if (!table.setValue(UserRightRow::Default, other, other == slot ? Yes : No))
+                return false;
+        }
+        return true;
+    }));
 }
 
 bool clearDefaultLogin(UserRightTable& table) {
-    bool ok = true;
-    for (int slot = 0; slot < OperatorSlotCount; ++slot)
-        ok = table.setValue(UserRightRow::Default, slot, No) && ok;
-    return ok;
+    return reportIfNotStored(table.inTransaction([&] {
+        for (int slot = 0; slot < OperatorSlotCount; ++slot) {
+            if (!table.setValue(UserRightRow::Default, slot, No))
+                return false;
+        }
+        return true;
+    }));
 }
 
 } // namespace pabx

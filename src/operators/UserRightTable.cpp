@@ -78,24 +78,31 @@ QList<RightEntry> UserRightTable::rights(int slot) const {
     return entries;
 }
 
+bool UserRightTable::inTransaction(const std::function<bool()>& writes) {
+    if (!db_.transaction())
+        return false;
+    if (writes() && db_.commit())
+        return true;
+    db_.rollback();
+    return false;
+}
+
 bool UserRightTable::saveRights(int slot, const QList<RightEntry>& entries) {
     if (!isValidSlot(slot))
         return false;
-    if (!db_.transaction())
-        return false;
-    QSqlQuery query(db_);
-    query.prepare(QStringLiteral("UPDATE UserRight SET %1 = ? WHERE RightName = ? AND CsIndex >= ?")
-                      .arg(slotColumn(slot)));
-    for (const RightEntry& entry : entries) {
-        query.addBindValue(entry.granted ? Granted : QStringLiteral("0"));
-        query.addBindValue(entry.name);
-        query.addBindValue(UserRightRow::FirstRight);
-        if (!query.exec()) {
-            db_.rollback();
-            return false;
+    return inTransaction([&] {
+        QSqlQuery query(db_);
+        query.prepare(QStringLiteral("UPDATE UserRight SET %1 = ? WHERE RightName = ? AND CsIndex >= ?")
+                          .arg(slotColumn(slot)));
+        for (const RightEntry& entry : entries) {
+            query.addBindValue(entry.granted ? Granted : QStringLiteral("0"));
+            query.addBindValue(entry.name);
+            query.addBindValue(UserRightRow::FirstRight);
+            if (!query.exec())
+                return false;
         }
-    }
-    return db_.commit();
+        return true;
+    });
 }
 
 bool UserRightTable::storePassword(int slot, const QString& password) {

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace pabx {
@@ -48,6 +49,9 @@ public:
 
     // The right rows in CsIndex order with the slot's grant ("1" granted).
     QList<RightEntry> rights(int slot) const;
+    // Runs several writes as one: all of them are stored, or none when one fails.
+    bool inTransaction(const std::function<bool()>& writes);
+
     // Writes "1"/"0" into the slot for every right row of each entry's name.
     bool saveRights(int slot, const QList<RightEntry>& entries);
 

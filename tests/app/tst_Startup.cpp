@@ -100,6 +100,8 @@ private slots:
         QCOMPARE(console.window().paneText(Pane::LinkPort), LinkText::SerialPortUnavailable);
         QCOMPARE(SaveClass(dir.path()).readLong(LongSlot::SerialPort), 1);
         QCOMPARE(console.window().paneId(Pane::Company), 8004);
+        QVERIFY(console.link().TimeSyncPending());
+        QVERIFY(!console.link().ParameterCheckPending());
         // No operator table: nobody is logged in.
         QCOMPARE(console.window().paneText(Pane::Operator), QStringLiteral("登录帐号：未登录"));
 
@@ -107,6 +109,25 @@ private slots:
         QVERIFY(!second.start());
         QCOMPARE(prompter.lastText(), CoreText::AlreadyRunning);
         QCOMPARE(prompter.messages.last().icon, MsgIcon::Warning);
+    }
+
+    void verificationAtStartFollowsLongSlot13_data() {
+        QTest::addColumn<int>("slot13");
+        QTest::addColumn<bool>("pending");
+        QTest::newRow("0: off") << 0 << false;
+        QTest::newRow("1: on") << 1 << true;
+        QTest::newRow("-1 (checked box): on") << -1 << true;
+    }
+    void verificationAtStartFollowsLongSlot13() {
+        QFETCH(int, slot13);
+        QFETCH(bool, pending);
+        QTemporaryDir dir;
+        makeDatabases(dir.path(), 3);
+        SaveClass(dir.path()).writeLong(LongSlot::VerifyAtStart, slot13);
+        test::ScriptedPrompter prompter;
+        Console console(dir.path());
+        QVERIFY(console.start());
+        QCOMPARE(console.link().ParameterCheckPending(), pending);
     }
 
     void installationStartsWithTheDefaultOperatorAndTheLinePictures() {

@@ -1,8 +1,8 @@
 #include "core/Databases.h"
+#include "core/PasswordHash.h"
 #include "operators/CurrentOperator.h"
 #include "operators/OperatorAccounts.h"
 #include "operators/OperatorTexts.h"
-#include "core/PasswordHash.h"
 #include "operators/Rights.h"
 #include "operators/frmLogin.h"
 #include "operators/frmRights.h"
@@ -69,7 +69,11 @@ void fillSlots(UserRightTable& table, int upTo) {
         table.setValue(UserRightRow::InUse, slot, QStringLiteral("1"));
     }
 }
+
+using AccountWrite = std::function<bool(UserRightTable&)>;
 } // namespace
+
+Q_DECLARE_METATYPE(AccountWrite)
 
 class OperatorsTest : public QObject {
     Q_OBJECT
@@ -318,6 +322,63 @@ private slots:
         QCOMPARE(table.value(UserRightRow::Default, AdminSlot), QStringLiteral("1"));
         QVERIFY(clearDefaultLogin(table));
         QCOMPARE(table.firstSlotWith(UserRightRow::Default, QStringLiteral("1")), std::nullopt);
+    }
+
+    // With the operator table refusing every change, the operations that are otherwise silent say
+    // so instead of looking as if they had succeeded, and nothing changes.
+    void refusedWritesAreReported_data() {
+        QTest::addColumn<AccountWrite>("write");
+        QTest::newRow("保存权限") << AccountWrite([](UserRightTable& t) {
+            return saveRights(t, OperatorSlot, QStringLiteral("操作员"), {{Right::RateTable, true}});
+        });
+        QTest::newRow("删除帐号") << AccountWrite(
+            [](UserRightTable& t) { return deleteAccount(t, 3, QStringLiteral("用户3")); });
+        QTest::newRow("设置缺省登录")
+            << AccountWrite([](UserRightTable& t) { return setDefaultLogin(t, 3); });
+        QTest::newRow("取消缺省登录") << AccountWrite([](UserRightTable& t) { return clearDefaultLogin(t); });
+    }
+    void refusedWritesAreReported() {
+        QFETCH(AccountWrite, write);
+        test::TempInstallation installation;
+        UserRightTable table;
+        fillSlots(table, 3);
+        QVERIFY(QSqlQuery(switchDb())
+                    .exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON UserRight BEGIN SELECT "
+                                         "RAISE(ABORT, 'refused'); END")));
+        test::ScriptedPrompter prompter;
+        QVERIFY(!write(table));
+        QCOMPARE(prompter.texts(), QStringList{OperatorText::StoreFailed});
+        QCOMPARE(prompter.messages.first().icon, MsgIcon::Error);
+        QCOMPARE(table.value(UserRightRow::InUse, 3), QStringLiteral("1"));
+        QCOMPARE(table.firstSlotWith(UserRightRow::Default, QStringLiteral("1")),
+                 std::optional<int>(OperatorSlot));
+        QVERIFY(!grantedRights(table, OperatorSlot).contains(Right::RateTable));
+    }
+
+    // Operations that write several cells store all of them or none.
+    void aWriteRefusedHalfwayChangesNothing() {
+        test::TempInstallation installation;
+        UserRightTable table;
+        fillSlots(table, 3);
+        test::ScriptedPrompter prompter;
+        QSqlQuery sql(switchDb());
+        // The last slot refuses: the default mark of slots 0-8 would already have moved.
+        QVERIFY(sql.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF U9 ON UserRight BEGIN "
+                                        "SELECT RAISE(ABORT, 'refused'); END")));
+        QVERIFY(!setDefaultLogin(table, 3));
+        QCOMPARE(table.firstSlotWith(UserRightRow::Default, QStringLiteral("1")),
+                 std::optional<int>(OperatorSlot));
+
+        // The in-use row refuses: the default mark cleared first must come back.
+        QVERIFY(sql.exec(QStringLiteral("DROP TRIGGER refuse")));
+        QVERIFY(setDefaultLogin(table, 3));
+        QVERIFY(
+            sql.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON UserRight WHEN NEW.CsIndex = 3 "
+                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        QVERIFY(!deleteAccount(table, 3, QStringLiteral("用户3")));
+        QCOMPARE(table.value(UserRightRow::Default, 3), QStringLiteral("1"));
+        QCOMPARE(table.value(UserRightRow::InUse, 3), QStringLiteral("1"));
+        QCOMPARE(prompter.texts(), QStringList(2, OperatorText::StoreFailed));
     }
 
     void unknownRightRowsGrantNothing() {
