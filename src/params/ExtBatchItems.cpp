@@ -2,6 +2,7 @@
 
 #include "core/Prompter.h"
 #include "link/Codecs.h"
+#include "link/Validation.h"
 #include "params/ExtCodec.h"
 #include "params/ExtItems.h"
 #include "params/ExtLookup.h"
@@ -262,6 +263,11 @@ std::optional<ExtBatchRequest> buildExtBatchRequest(const ExtBatchForm& form, in
         return std::nullopt;
     }
     request.nEnd = std::min(request.nEnd, extPortCount - 1);
+    // A start outside the ports in use would put a negative or missing port on the wire.
+    if (const std::optional<QString> problem = RangeProblem(form.start, 0, extPortCount - 1)) {
+        showMessage(*problem, MsgIcon::Information);
+        return std::nullopt;
+    }
     request.sMode = form.sMode;
     const bool unified = form.sMode == ExtBatchMode::Unified;
     const QList<ExtBatchItemDef>& items = extBatchItems();

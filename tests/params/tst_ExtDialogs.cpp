@@ -168,6 +168,10 @@ private slots:
                                 << "" << -1 << -1 << ExtText::NoEndPort;
         QTest::newRow("end before start") << "9"
                                           << "8" << -1 << -1 << ExtText::EndBeforeStart;
+        QTest::newRow("negative start") << "-5"
+                                        << "8" << -1 << -1 << QStringLiteral("参数只能在0到63之间");
+        QTest::newRow("start beyond the ports") << "100"
+                                                << "200" << -1 << -1 << QStringLiteral("参数只能在0到63之间");
     }
     void range() {
         QFETCH(QString, start);
