@@ -138,6 +138,22 @@ QString TimeStamp() {
     return TimeStamp(clock());
 }
 
+bool IsDigits(const QString& text) {
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+std::optional<int> DecimalValue(const QString& text) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return IsDigits(text) && ok ? std::optional(value) : std::nullopt;
+}
+
 double LeadingNumber(const QString& text) {
     QString number;
     bool digits = false;

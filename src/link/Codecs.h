@@ -56,6 +56,11 @@ QString FormatMoney(Money amount);
 QString TimeStamp(const Clock& clock);
 QString TimeStamp();
 
+// True when the text is one or more of the digits 0-9 and nothing else.
+bool IsDigits(const QString& text);
+// The text as a decimal number when it is all digits 0-9; nothing otherwise.
+std::optional<int> DecimalValue(const QString& text);
+
 // The leading decimal number of a text, read the way the operators' typed numbers always were:
 // blanks are skipped, reading stops at the first character that cannot continue the number, and
 // a text without a number is 0.

@@ -1,6 +1,7 @@
 #include "params/BatchNumbering.h"
 
 #include "core/Prompter.h"
+#include "link/Codecs.h"
 #include "params/ExtStore.h"
 #include "params/ExtTexts.h"
 
@@ -8,13 +9,6 @@ namespace pabx {
 
 namespace {
 constexpr int MaxDigits = 7;
-
-bool allDigits(const QString& text) {
-    for (QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return !text.isEmpty();
-}
 } // namespace
 
 bool numberUsable(const QString& number, const BatchNumberingInput& input) {
@@ -33,7 +27,7 @@ std::optional<QStringList> batchNumbers(const BatchNumberingInput& input) {
     const QString begin = input.beginNumber.trimmed();
     const QString end = input.endNumber.trimmed();
     const bool portsOk = input.endPort.trimmed().toInt() > input.beginPort.trimmed().toInt();
-    if (!allDigits(begin) || !allDigits(end) || begin.size() != end.size() || begin.size() > MaxDigits ||
+    if (!IsDigits(begin) || !IsDigits(end) || begin.size() != end.size() || begin.size() > MaxDigits ||
         !portsOk) {
         showMessage(ExtText::NumberingFormat, MsgIcon::Warning);
         return std::nullopt;

@@ -41,15 +41,6 @@ ExtBatchItemDef choiceItem(const char* caption, int item, BatchValue value, cons
     return {QString::fromUtf8(caption), item, value, choices, initial};
 }
 
-bool allDigits(const QString& text) {
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-
 struct Encoded {
     enum { Value, Skip, Stop } outcome = Value;
     QString value;
@@ -62,7 +53,7 @@ Encoded stop() {
 Encoded encodeFirstNumber(const QString& text, const ExtBatchRequest& request) {
     const QString first = text.trimmed();
     const qint64 last = first.toLongLong() + request.nEnd - request.nStart;
-    if (!allDigits(first) || first.size() > MaxNumberDigits ||
+    if (!IsDigits(first) || first.size() > MaxNumberDigits ||
         QString::number(last).size() > MaxNumberDigits) {
         showMessage(ExtText::FirstNumberFormat, MsgIcon::Information);
         return stop();
@@ -75,7 +66,7 @@ Encoded encodeHotline(const QString& text, const ExtensionPorts& ports) {
         return {Encoded::Value, QStringLiteral("B000")};
     if (text == ExtText::HotlineClear)
         return {Encoded::Value, QStringLiteral("FFFF")};
-    if (!allDigits(text.trimmed())) {
+    if (!IsDigits(text.trimmed())) {
         showMessage(ExtText::HotlineNotNumeric, MsgIcon::Information);
         return stop();
     }

@@ -20,15 +20,6 @@ constexpr int ValueAt = 10;    // ... of the value of a single line
 constexpr int LimitAt = 12;    // ... of the limit of a talk limit line
 constexpr int DepositAddWidth = 8;
 
-std::optional<int> decimalField(const QString& text) {
-    if (text.isEmpty())
-        return std::nullopt;
-    for (QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-    return text.toInt();
-}
-
 std::optional<QString> hexDecimal(const QString& text) {
     const std::optional<qint32> value = HexValue(text);
     return value ? std::optional(QString::number(*value)) : std::nullopt;
@@ -87,7 +78,7 @@ bool applyCallLimit(ExtChange& change, const ExtItemDef& def, int callClass, con
 
 std::optional<ExtChange> decodeTalkLimit(const QString& line, const ExtItemDef& def,
                                          const ExtCurrentValue& current) {
-    const std::optional<int> callClass = decimalField(line.mid(ClassAt, 2));
+    const std::optional<int> callClass = DecimalValue(line.mid(ClassAt, 2));
     const std::optional<qint32> port = HexValue(line.mid(ClassPortAt, 4));
     const QString limit = line.mid(LimitAt, 2);
     if (!callClass || *callClass >= CallClassCount || !port || limit.size() != 2 || !HexValue(limit))
@@ -284,7 +275,7 @@ bool decodeBlockValue(ExtChange& change, const ExtItemDef& def, const QString& v
 
 std::optional<ExtChange> decodeExtItemReply(const QString& line, const ExtCurrentValue& current,
                                             const ExtDirectory& directory) {
-    const std::optional<int> item = decimalField(line.mid(ItemAt, 2));
+    const std::optional<int> item = DecimalValue(line.mid(ItemAt, 2));
     const ExtItemDef* def = item ? extItem(*item) : nullptr;
     if (!def)
         return std::nullopt;
@@ -302,7 +293,7 @@ std::optional<ExtChange> decodeExtItemReply(const QString& line, const ExtCurren
 
 std::optional<ExtBlock> decodeExtBlockReply(const QString& line, const ExtCurrentValue& current,
                                             const ExtDirectory& directory) {
-    const std::optional<int> item = decimalField(line.mid(ItemAt, 2));
+    const std::optional<int> item = DecimalValue(line.mid(ItemAt, 2));
     if (!item)
         return std::nullopt;
     const ExtItemDef* def = extItem(*item);
@@ -312,7 +303,7 @@ std::optional<ExtBlock> decodeExtBlockReply(const QString& line, const ExtCurren
     if (!first)
         return std::nullopt;
     ExtBlock block{*item, *first, {}};
-    const std::optional<int> callClass = talkLimit ? decimalField(line.mid(ClassAt, 2)) : std::optional(0);
+    const std::optional<int> callClass = talkLimit ? DecimalValue(line.mid(ClassAt, 2)) : std::optional(0);
     if (!def || !callClass || *callClass >= CallClassCount)
         return block;
     const int width = def->blockWidth;

@@ -53,15 +53,6 @@ const TypedRule* typedRule(int column) {
     return nullptr;
 }
 
-std::optional<int> decimalPart(const QString& text) {
-    if (text.isEmpty())
-        return std::nullopt;
-    for (QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-    return text.toInt();
-}
-
 std::optional<QString> refuse(const QString& message) {
     showMessage(message, MsgIcon::Information);
     return std::nullopt;
@@ -140,9 +131,9 @@ std::optional<QString> extCommitLine(int port, int column, const QString& input)
 }
 
 std::optional<QString> wakeValue(const QString& hour, const QString& minute, const QString& count) {
-    const std::optional<int> h = decimalPart(hour);
-    const std::optional<int> m = decimalPart(minute);
-    const std::optional<int> n = decimalPart(count);
+    const std::optional<int> h = DecimalValue(hour);
+    const std::optional<int> m = DecimalValue(minute);
+    const std::optional<int> n = DecimalValue(count);
     if (!h || !m || !n)
         return refuse(ExtText::WakeNotDigits);
     if (*h > 23)

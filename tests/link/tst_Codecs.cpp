@@ -38,6 +38,16 @@ private slots:
         row("HexValue not hex", hex("1G"), "<error>");
         row("HexValue sign", hex("-1"), "<error>");
         row("HexValue prefix", hex("0x1"), "<error>");
+        const auto decimal = [](const char* text) {
+            const std::optional<int> v = DecimalValue(QString::fromLatin1(text));
+            return v ? QString::number(*v) : QStringLiteral("<error>");
+        };
+        row("DecimalValue", decimal("0042"), "42");
+        row("DecimalValue empty", decimal(""), "<error>");
+        row("DecimalValue blank inside", decimal("4 2"), "<error>");
+        row("DecimalValue sign", decimal("-1"), "<error>");
+        row("DecimalValue hex letter", decimal("1A"), "<error>");
+        row("DecimalValue too wide", decimal("99999999999"), "<error>");
         row("Hex2 0", Hex2(0), "00");
         row("Hex2 5", Hex2(5), "05");
         row("Hex2 16", Hex2(16), "10");
