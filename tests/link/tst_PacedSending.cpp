@@ -1,5 +1,6 @@
 #include "link/PacedSending.h"
 #include "link/frmProgressBar.h"
+#include "support/FakeProgress.h"
 #include "support/LinkFixture.h"
 
 #include <QtTest>
@@ -7,23 +8,6 @@
 using namespace pabx;
 
 namespace {
-class FakeProgress final : public ProgressDisplay {
-public:
-    void showProgress(int max) override {
-        shown = true;
-        maximum_ = max;
-        value_ = 0;
-    }
-    void hideProgress() override { shown = false; }
-    bool isShown() const override { return shown; }
-    int value() const override { return value_; }
-    int maximum() const override { return maximum_; }
-    void setValue(int value) override { value_ = value; }
-
-    bool shown = false;
-    int maximum_ = 100;
-    int value_ = 0;
-};
 
 // The link on a fake clock, with a switch that echoes a command the n-th time it receives it and
 // may chatter other lines meanwhile. Waiting moves the clock and runs the link's ticks.
@@ -55,7 +39,7 @@ struct PacedFixture : test::LinkFixture {
     }
     int sends() const { return int(transport.writtenLines().count(command)); }
 
-    FakeProgress progress;
+    test::FakeProgress progress;
     PacedSender paced;
     QString command = QStringLiteral("CC2218000538001FFF");
     int echoOnTry = 0;        // 0: never

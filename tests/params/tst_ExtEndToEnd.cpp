@@ -14,6 +14,7 @@
 #include "params/ParameterPanel.h"
 #include "params/ParameterTables.h"
 #include "params/SimLinkEndpoint.h"
+#include "support/FakeProgress.h"
 #include "support/LinkFixture.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempInstallation.h"
@@ -24,29 +25,6 @@
 using namespace pabx;
 
 namespace {
-
-class FakeProgress final : public ProgressDisplay {
-public:
-    void showProgress(int max) override {
-        shown = true;
-        maximum_ = max;
-        value_ = 0;
-        ++shows;
-    }
-    void hideProgress() override { shown = false; }
-    bool isShown() const override { return shown; }
-    int value() const override { return value_; }
-    int maximum() const override { return maximum_; }
-    void setValue(int value) override {
-        value_ = value;
-        ++steps;
-    }
-    bool shown = false;
-    int maximum_ = 0;
-    int value_ = 0;
-    int shows = 0;
-    int steps = 0;
-};
 
 QString stored(int port, const QString& field) {
     return extFieldValue(switchDb(), port, field).value_or(QStringLiteral("<no row>"));
@@ -70,7 +48,7 @@ class ExtEndToEndTest : public QObject {
     std::unique_ptr<PacedBatchLink> batchLink;
     std::unique_ptr<ExtensionParameters> table;
     std::unique_ptr<ParameterPanel> panel;
-    FakeProgress progress;
+    test::FakeProgress progress;
     test::FakeExtDialogs dialogs;
     test::ScriptedPrompter prompter;
     ExtDirectory directory;
