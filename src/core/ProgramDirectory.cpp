@@ -27,6 +27,4 @@ const QString& programDirectory() { return current(); }
 
 void setProgramDirectory(const QString& directory) { current() = QDir::cleanPath(QDir(directory).absolutePath()); }
 
-QString programFile(const QString& name) { return current() + QLatin1Char('/') + name; }
-
 } // namespace pabx

@@ -14,7 +14,4 @@ QString resolveProgramDirectory(const QStringList& arguments, const QString& exe
 const QString& programDirectory();
 void setProgramDirectory(const QString& directory);
 
-// A file inside the program directory.
-QString programFile(const QString& name);
-
 } // namespace pabx

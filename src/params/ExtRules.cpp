@@ -95,10 +95,6 @@ ExtAction extColumnAction(int column) {
     return ExtAction::None;
 }
 
-bool isLocalExtColumn(int column) {
-    return column == 2 || column == 46;
-}
-
 std::optional<QString> extToggleLine(int port, int column, const QString& cellText) {
     if (extColumnAction(column) != ExtAction::Toggle)
         return std::nullopt;

@@ -27,9 +27,6 @@ enum class ExtAction {
 };
 ExtAction extColumnAction(int column);
 
-// Column 2 and 46 are kept on the computer only.
-bool isLocalExtColumn(int column);
-
 // The line a switch column (or the transfer mode, column 34) sends for the shown cell text.
 std::optional<QString> extToggleLine(int port, int column, const QString& cellText);
 

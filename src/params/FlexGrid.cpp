@@ -121,11 +121,6 @@ void FlexGrid::appendRows(const QList<QStringList>& rows) {
             setText(first + r, c, rows[r].value(c));
 }
 
-void FlexGrid::removeGridRow(int row) {
-    if (row >= 1 && row < rows())
-        removeRow(row - 1);
-}
-
 QColor FlexGrid::cellBackground(int row, int col) const {
     const QTableWidgetItem* it = row >= 1 && row < rows() ? item(row - 1, col) : nullptr;
     return it ? it->background().color() : QColor();

@@ -39,7 +39,6 @@ public:
     void appendRow(const QStringList& texts);
     // Many rows at once (a whole table): the grid grows once, not row by row.
     void appendRows(const QList<QStringList>& rows);
-    void removeGridRow(int row);
     QColor cellBackground(int row, int col) const;
     void setCellBackground(int row, int col, const QColor& colour);
 
