@@ -50,7 +50,9 @@ Console::~Console() {
 
 bool Console::start() {
     setProgramDirectory(directory_);
-    setDefaultMessageTitle(ReadCorpIni(directory_, CorpKey::Title, CorpDefault::Title));
+    // The title is read first: every message box of the start, even "already running", carries it.
+    appState().programTitle = ReadCorpIni(directory_, CorpKey::Title, CorpDefault::Title);
+    setDefaultMessageTitle(appState().programTitle);
     if (!lock_.acquire()) {
         showMessage(CoreText::AlreadyRunning, MsgIcon::Warning);
         return false;
@@ -178,7 +180,6 @@ bool Console::openDatabasesOrReport() {
 
 void Console::loadProcessValues() {
     AppState& state = appState();
-    state.programTitle = ReadCorpIni(directory_, CorpKey::Title, CorpDefault::Title);
     state.companyName = ReadCorpIni(directory_, CorpKey::Company, CorpDefault::Company);
     loadCapacities(switchDb(), state);
 }
