@@ -2,7 +2,7 @@
 
 #include "app/BackupTool.h"
 #include "app/CommandMap.h"
-#include "params/ExtLookup.h"
+#include "params/common/ExtLookup.h"
 
 #include <QDialog>
 #include <QHash>

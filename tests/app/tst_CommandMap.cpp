@@ -8,7 +8,7 @@
 #include "monitor/LineState.h"
 #include "operators/CurrentOperator.h"
 #include "operators/Rights.h"
-#include "params/ExtDirectory.h"
+#include "params/common/ExtDirectory.h"
 #include "support/RecordingSink.h"
 #include "support/ScriptedPrompter.h"
 

@@ -14,7 +14,7 @@
 #include "operators/OperatorAccounts.h"
 #include "operators/Rights.h"
 #include "operators/frmLogin.h"
-#include "params/ExtDirectory.h"
+#include "params/common/ExtDirectory.h"
 #include "support/RecordingSink.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempInstallation.h"

@@ -1,4 +1,4 @@
-#include "params/ExtDirectory.h"
+#include "params/common/ExtDirectory.h"
 
 #include <QSqlQuery>
 #include <QVariant>

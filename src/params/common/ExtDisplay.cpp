@@ -1,8 +1,8 @@
-#include "params/ExtDisplay.h"
+#include "params/common/ExtDisplay.h"
 
 #include "link/Codecs.h"
-#include "params/ExtDirectory.h"
-#include "params/ExtTexts.h"
+#include "params/common/ExtDirectory.h"
+#include "params/common/ExtValueTexts.h"
 
 #include <QStringList>
 

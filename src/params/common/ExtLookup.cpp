@@ -1,9 +1,9 @@
-#include "params/ExtLookup.h"
+#include "params/common/ExtLookup.h"
 
 #include "core/AppState.h"
 #include "core/Prompter.h"
 #include "link/Codecs.h"
-#include "params/ExtTexts.h"
+#include "params/common/ExtValueTexts.h"
 
 #include <QSqlQuery>
 #include <QVariant>

@@ -1,7 +1,7 @@
-#include "params/DestTable.h"
+#include "params/destinations/DestTable.h"
 
 #include "core/ClassNames.h"
-#include "params/ParamTexts.h"
+#include "params/grid/ParamTexts.h"
 
 #include <QSqlQuery>
 #include <QVariant>

@@ -1,13 +1,13 @@
-#include "params/DestView.h"
+#include "params/destinations/DestView.h"
 
 #include "core/AppState.h"
 #include "core/ClassNames.h"
 #include "core/Databases.h"
 #include "core/Prompter.h"
-#include "params/DestTable.h"
-#include "params/FlexGrid.h"
-#include "params/ParamTexts.h"
-#include "params/ParameterPanel.h"
+#include "params/destinations/DestTable.h"
+#include "params/grid/FlexGrid.h"
+#include "params/grid/ParamTexts.h"
+#include "params/grid/ParameterPanel.h"
 
 #include <QComboBox>
 

@@ -1,9 +1,9 @@
-#include "params/BatchNumbering.h"
+#include "params/extensions/BatchNumbering.h"
 
 #include "core/Prompter.h"
 #include "link/Codecs.h"
-#include "params/ExtStore.h"
-#include "params/ExtTexts.h"
+#include "params/extensions/ExtStore.h"
+#include "params/extensions/ExtTexts.h"
 
 namespace pabx {
 

@@ -1,10 +1,10 @@
-#include "params/ExtBatch.h"
+#include "params/extensions/ExtBatch.h"
 
 #include "link/Codecs.h"
-#include "params/BatchLink.h"
-#include "params/ExtCodec.h"
-#include "params/ExtItems.h"
-#include "params/ExtStore.h"
+#include "params/grid/BatchLink.h"
+#include "params/extensions/ExtCodec.h"
+#include "params/extensions/ExtItems.h"
+#include "params/extensions/ExtStore.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
-#include "params/ExtCodec.h"
+#include "params/extensions/ExtCodec.h"
 
 #include "link/Codecs.h"
-#include "params/ExtDirectory.h"
-#include "params/ExtDisplay.h"
-#include "params/ExtItems.h"
-#include "params/ExtTexts.h"
+#include "params/common/ExtDirectory.h"
+#include "params/common/ExtDisplay.h"
+#include "params/extensions/ExtItems.h"
+#include "params/extensions/ExtTexts.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "params/ExtStore.h"
+#include "params/extensions/ExtStore.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "params/ExtColumns.h"
+#include "params/extensions/ExtColumns.h"
 
 #include "link/Codecs.h"
-#include "params/ExtDisplay.h"
-#include "params/ExtItems.h"
+#include "params/common/ExtDisplay.h"
+#include "params/extensions/ExtItems.h"
 
 #include <QHash>
 

@@ -1,8 +1,8 @@
-#include "params/ExtExport.h"
+#include "params/extensions/ExtExport.h"
 
 #include "core/CsvWriter.h"
-#include "params/ExtColumns.h"
-#include "params/ExtTexts.h"
+#include "params/extensions/ExtColumns.h"
+#include "params/extensions/ExtTexts.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "params/ExtItems.h"
+#include "params/extensions/ExtItems.h"
 
 namespace pabx {
 

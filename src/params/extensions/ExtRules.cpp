@@ -1,12 +1,12 @@
-#include "params/ExtRules.h"
+#include "params/extensions/ExtRules.h"
 
 #include "core/Prompter.h"
 #include "link/Codecs.h"
 #include "link/Validation.h"
-#include "params/ExtCodec.h"
-#include "params/ExtItems.h"
-#include "params/ExtLookup.h"
-#include "params/ExtTexts.h"
+#include "params/extensions/ExtCodec.h"
+#include "params/extensions/ExtItems.h"
+#include "params/common/ExtLookup.h"
+#include "params/extensions/ExtTexts.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "params/ExtStore.h"
+#include "params/extensions/ExtStore.h"
 
 #include <QSqlQuery>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "params/ExtBatch.h"
-#include "params/ParameterView.h"
+#include "params/extensions/ExtBatch.h"
+#include "params/grid/ParameterView.h"
 
 namespace pabx {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "params/ExtBatch.h"
+#include "params/extensions/ExtBatch.h"
 
 #include <QList>
 #include <QPair>

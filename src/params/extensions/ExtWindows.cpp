@@ -1,12 +1,12 @@
-#include "params/ExtWindows.h"
+#include "params/extensions/ExtWindows.h"
 
 #include "core/AppState.h"
-#include "params/ExtTexts.h"
-#include "params/ExtensionParameters.h"
-#include "params/frmBatchNumber.h"
-#include "params/frmExtBatchPara.h"
-#include "params/frmHotTypeSetup.h"
-#include "params/frmTalkLimit.h"
+#include "params/extensions/ExtTexts.h"
+#include "params/extensions/ExtensionParameters.h"
+#include "params/extensions/frmBatchNumber.h"
+#include "params/extensions/frmExtBatchPara.h"
+#include "params/extensions/frmHotTypeSetup.h"
+#include "params/extensions/frmTalkLimit.h"
 
 #include <QCursor>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "params/ExtViewDialogs.h"
-#include "params/ExtensionPorts.h"
+#include "params/extensions/ExtViewDialogs.h"
+#include "params/common/ExtensionPorts.h"
 
 #include <QPointer>
 #include <QWidget>

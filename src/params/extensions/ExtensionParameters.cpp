@@ -1,8 +1,8 @@
-#include "params/ExtensionParameters.h"
+#include "params/extensions/ExtensionParameters.h"
 
 #include "core/AppState.h"
 #include "link/MessageHandlers.h"
-#include "params/ExtDirectory.h"
+#include "params/common/ExtDirectory.h"
 
 namespace pabx {
 

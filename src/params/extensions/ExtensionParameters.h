@@ -1,6 +1,6 @@
 #pragma once
 
-#include "params/ExtCodec.h"
+#include "params/extensions/ExtCodec.h"
 
 #include <QSqlDatabase>
 #include <array>

@@ -1,8 +1,8 @@
-#include "params/frmBatchNumber.h"
+#include "params/extensions/frmBatchNumber.h"
 
 #include "core/DialogButtons.h"
-#include "params/BatchNumbering.h"
-#include "params/ExtTexts.h"
+#include "params/extensions/BatchNumbering.h"
+#include "params/extensions/ExtTexts.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

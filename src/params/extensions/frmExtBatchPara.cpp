@@ -1,8 +1,8 @@
-#include "params/frmExtBatchPara.h"
+#include "params/extensions/frmExtBatchPara.h"
 
 #include "core/DialogButtons.h"
-#include "params/ExtBatchItems.h"
-#include "params/ExtTexts.h"
+#include "params/extensions/ExtBatchItems.h"
+#include "params/extensions/ExtTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "params/ExtBatch.h"
-#include "params/ExtensionPorts.h"
+#include "params/extensions/ExtBatch.h"
+#include "params/common/ExtensionPorts.h"
 
 #include <QDialog>
 #include <QList>

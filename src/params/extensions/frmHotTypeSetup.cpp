@@ -1,9 +1,9 @@
-#include "params/frmHotTypeSetup.h"
+#include "params/extensions/frmHotTypeSetup.h"
 
 #include "core/DialogButtons.h"
 #include "link/CommandSink.h"
-#include "params/ExtRules.h"
-#include "params/ExtTexts.h"
+#include "params/extensions/ExtRules.h"
+#include "params/extensions/ExtTexts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

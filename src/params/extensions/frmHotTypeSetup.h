@@ -1,6 +1,6 @@
 #pragma once
 
-#include "params/ExtensionPorts.h"
+#include "params/common/ExtensionPorts.h"
 
 #include <QDialog>
 

@@ -1,10 +1,10 @@
-#include "params/frmLimitTime.h"
+#include "params/extensions/frmLimitTime.h"
 
 #include "core/DialogButtons.h"
 #include "link/CommandSink.h"
-#include "params/ExtItems.h"
-#include "params/ExtRules.h"
-#include "params/ExtTexts.h"
+#include "params/extensions/ExtItems.h"
+#include "params/extensions/ExtRules.h"
+#include "params/extensions/ExtTexts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,12 +1,12 @@
-#include "params/frmTalkLimit.h"
+#include "params/extensions/frmTalkLimit.h"
 
 #include "link/Codecs.h"
-#include "params/ExtCodec.h"
-#include "params/ExtItems.h"
-#include "params/ExtTexts.h"
-#include "params/ExtensionParameters.h"
-#include "params/FlexGrid.h"
-#include "params/frmLimitTime.h"
+#include "params/extensions/ExtCodec.h"
+#include "params/extensions/ExtItems.h"
+#include "params/extensions/ExtTexts.h"
+#include "params/extensions/ExtensionParameters.h"
+#include "params/grid/FlexGrid.h"
+#include "params/extensions/frmLimitTime.h"
 
 #include <QHeaderView>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "params/FlexGrid.h"
+#include "params/grid/FlexGrid.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
-#include "params/ParameterPanel.h"
+#include "params/grid/ParameterPanel.h"
 
 #include "core/AppState.h"
-#include "params/FlexGrid.h"
-#include "params/ParamTexts.h"
-#include "params/Tooltip.h"
+#include "params/grid/FlexGrid.h"
+#include "params/grid/ParamTexts.h"
+#include "params/grid/Tooltip.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "params/Tooltip.h"
+#include "params/grid/Tooltip.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

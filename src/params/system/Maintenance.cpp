@@ -1,4 +1,4 @@
-#include "params/Maintenance.h"
+#include "params/system/Maintenance.h"
 
 #include "core/Prompter.h"
 #include "core/SaveClass.h"

@@ -1,9 +1,9 @@
-#include "params/SysParaCodec.h"
+#include "params/system/SysParaCodec.h"
 
 #include "core/Prompter.h"
 #include "link/Codecs.h"
 #include "link/Validation.h"
-#include "params/ParamTexts.h"
+#include "params/grid/ParamTexts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "params/ExtensionPorts.h"
-#include "params/SysParaTable.h"
+#include "params/common/ExtensionPorts.h"
+#include "params/system/SysParaTable.h"
 
 #include <QList>
 #include <QString>

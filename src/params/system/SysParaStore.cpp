@@ -1,4 +1,4 @@
-#include "params/SysParaStore.h"
+#include "params/system/SysParaStore.h"
 
 #include <QSqlQuery>
 #include <QVariant>

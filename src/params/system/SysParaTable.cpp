@@ -1,4 +1,4 @@
-#include "params/SysParaTable.h"
+#include "params/system/SysParaTable.h"
 
 namespace pabx {
 

@@ -1,14 +1,14 @@
-#include "params/SysParaView.h"
+#include "params/system/SysParaView.h"
 
 #include "core/AppState.h"
 #include "core/Databases.h"
 #include "link/CommandSink.h"
-#include "params/FlexGrid.h"
-#include "params/Maintenance.h"
-#include "params/ParamTexts.h"
-#include "params/ParameterPanel.h"
-#include "params/SysParaStore.h"
-#include "params/SystemParameters.h"
+#include "params/grid/FlexGrid.h"
+#include "params/system/Maintenance.h"
+#include "params/grid/ParamTexts.h"
+#include "params/grid/ParameterPanel.h"
+#include "params/system/SysParaStore.h"
+#include "params/system/SystemParameters.h"
 
 namespace pabx {
 

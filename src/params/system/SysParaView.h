@@ -1,6 +1,6 @@
 #pragma once
 
-#include "params/ParameterView.h"
+#include "params/grid/ParameterView.h"
 
 #include <functional>
 

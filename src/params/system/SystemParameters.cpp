@@ -1,11 +1,11 @@
-#include "params/SystemParameters.h"
+#include "params/system/SystemParameters.h"
 
 #include "core/AppState.h"
 #include "core/Databases.h"
 #include "core/SaveClass.h"
 #include "link/CommandSink.h"
 #include "link/MessageHandlers.h"
-#include "params/SysParaStore.h"
+#include "params/system/SysParaStore.h"
 
 namespace pabx {
 

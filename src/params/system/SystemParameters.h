@@ -1,7 +1,7 @@
 #pragma once
 
-#include "params/ExtensionPorts.h"
-#include "params/SysParaCodec.h"
+#include "params/common/ExtensionPorts.h"
+#include "params/system/SysParaCodec.h"
 
 #include <QString>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "core/AppState.h"
 #include "core/Databases.h"
-#include "params/ExtDirectory.h"
-#include "params/ExtLookup.h"
-#include "params/ExtTexts.h"
+#include "params/common/ExtDirectory.h"
+#include "params/common/ExtLookup.h"
+#include "params/extensions/ExtTexts.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempInstallation.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/AppState.h"
 #include "core/Databases.h"
-#include "params/ExtDirectory.h"
-#include "params/ExtStore.h"
+#include "params/common/ExtDirectory.h"
+#include "params/extensions/ExtStore.h"
 #include "support/TempInstallation.h"
 
 #include <QSqlQuery>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "params/ExtViewDialogs.h"
+#include "params/extensions/ExtViewDialogs.h"
 
 #include <QStringList>
 

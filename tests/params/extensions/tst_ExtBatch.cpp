@@ -1,7 +1,7 @@
 #include "core/Databases.h"
-#include "params/BatchLink.h"
-#include "params/ExtBatch.h"
-#include "params/ExtFixture.h"
+#include "params/grid/BatchLink.h"
+#include "params/extensions/ExtBatch.h"
+#include "params/extensions/ExtFixture.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
-#include "params/ExtCodec.h"
-#include "params/ExtDirectory.h"
-#include "params/ExtDisplay.h"
-#include "params/ExtItems.h"
+#include "params/extensions/ExtCodec.h"
+#include "params/common/ExtDirectory.h"
+#include "params/common/ExtDisplay.h"
+#include "params/extensions/ExtItems.h"
 
 #include <QtTest>
 

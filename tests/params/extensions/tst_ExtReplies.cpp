@@ -1,8 +1,8 @@
 #include "core/AppState.h"
 #include "core/Databases.h"
 #include "link/MessageHandlers.h"
-#include "params/ExtFixture.h"
-#include "params/ExtensionParameters.h"
+#include "params/extensions/ExtFixture.h"
+#include "params/extensions/ExtensionParameters.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 #include "core/AppState.h"
-#include "params/FlexGrid.h"
-#include "params/ParamTexts.h"
-#include "params/ParameterPanel.h"
-#include "params/Tooltip.h"
+#include "params/grid/FlexGrid.h"
+#include "params/grid/ParamTexts.h"
+#include "params/grid/ParameterPanel.h"
+#include "params/grid/Tooltip.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 #include "core/ProgramDirectory.h"
-#include "params/Maintenance.h"
+#include "params/system/Maintenance.h"
 #include "support/RecordingSink.h"
 #include "support/ScriptedPrompter.h"
 

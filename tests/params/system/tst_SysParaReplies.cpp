@@ -1,6 +1,6 @@
 #include "params/FakeExtensionPorts.h"
-#include "params/ParamTexts.h"
-#include "params/SysParaCodec.h"
+#include "params/grid/ParamTexts.h"
+#include "params/system/SysParaCodec.h"
 
 #include <QtTest>
 
