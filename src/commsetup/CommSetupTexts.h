@@ -56,6 +56,8 @@ inline QString udpPortUnavailable(int port) {
 
 // Tab "转发设置".
 inline const QString ForwardTab = QStringLiteral("转发设置");
+inline const QString ForwardTransportCaption = QStringLiteral("转发方式");
+inline const QString ForwardContentCaption = QStringLiteral("转发内容");
 inline const QString ForwardOff = QStringLiteral("不转发");
 inline const QString ForwardSerial = QStringLiteral("串口转发");
 inline const QString ForwardNetwork = QStringLiteral("网络转发");

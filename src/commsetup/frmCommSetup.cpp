@@ -13,7 +13,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,6 +56,36 @@ void selectText(QComboBox* list, const QString& text, const QString& fallback) {
     list->setCurrentIndex(index >= 0 ? index : list->findText(fallback));
 }
 
+QLineEdit* addressField() {
+    auto* field = new QLineEdit;
+    field->setMaximumWidth(180);
+    return field;
+}
+
+QLineEdit* portField() {
+    auto* field = new QLineEdit;
+    field->setMaximumWidth(90);
+    return field;
+}
+
+QGroupBox* group(const QString& caption, QLayout* contents) {
+    auto* box = new QGroupBox(caption);
+    box->setLayout(contents);
+    return box;
+}
+
+// Radio buttons side by side, one choice among them.
+QLayout* radioRow(std::initializer_list<QRadioButton*> options) {
+    auto* row = new QHBoxLayout;
+    auto* choice = new QButtonGroup(row);
+    for (QRadioButton* option : options) {
+        choice->addButton(option);
+        row->addWidget(option);
+    }
+    row->addStretch(1);
+    return row;
+}
+
 QLabel* wrappedLabel(const QString& text) {
     auto* label = new QLabel(text);
     label->setWordWrap(true);
@@ -80,6 +109,7 @@ frmCommSetup::frmCommSetup(Links links, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     layout->addLayout(buttons);
+    resize(860, 500);
 
     connect(&module_, &ModuleSetup::moduleFound, this, &frmCommSetup::addDevice);
     connect(&module_, &ModuleSetup::configurationRead, this,
@@ -94,8 +124,8 @@ QWidget* frmCommSetup::buildConnectionTab() {
     OptCom = new QRadioButton(T::SerialOption);
     OptNet = new QRadioButton(T::NetworkOption);
     cboCom = serialPortList();
-    txtIPAddr = new QLineEdit;
-    txtNetPort = new QLineEdit;
+    txtIPAddr = addressField();
+    txtNetPort = portField();
     chkDownloadIntegratedParameter = new QCheckBox(T::VerifyAtStart);
 
     auto* serial = new QFormLayout;
@@ -105,10 +135,12 @@ QWidget* frmCommSetup::buildConnectionTab() {
     network->addRow(OptNet);
     network->addRow(T::AddressLabel, txtIPAddr);
     network->addRow(T::PortLabel, txtNetPort);
+    auto* kind = new QButtonGroup(this); // the two choices stand in separate boxes
+    kind->addButton(OptCom);
+    kind->addButton(OptNet);
     auto* kinds = new QHBoxLayout;
-    kinds->addLayout(serial);
-    kinds->addSpacing(24);
-    kinds->addLayout(network);
+    kinds->addWidget(group(QString(), serial));
+    kinds->addWidget(group(QString(), network), 1);
 
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
@@ -127,10 +159,12 @@ QWidget* frmCommSetup::buildModuleTab() {
     ListView1 = new QTreeWidget;
     ListView1->setHeaderLabels(T::DeviceColumns);
     ListView1->setRootIsDecorated(false);
-    ListView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ListView1->setColumnWidth(NameColumn, 170);
+    ListView1->setColumnWidth(AddressColumn, 120);
+    ListView1->setColumnWidth(MacColumn, 150);
     txtDeviceName = new QLineEdit;
-    txtDeviceIP = new QLineEdit;
-    txtDevicePort = new QLineEdit;
+    txtDeviceIP = addressField();
+    txtDevicePort = portField();
     btnBindDevice = new QPushButton(T::BindButton);
     btnModify = new QPushButton(T::ModifyButton);
 
@@ -181,20 +215,13 @@ QWidget* frmCommSetup::buildForwardTab() {
     cboParity = fixedList(Parities);
     cboDataBit = fixedList(DataBits);
     cboStopBit = fixedList(StopBits);
-    txtRetransIP = new QLineEdit;
-    txtRetransPort = new QLineEdit;
+    txtRetransIP = addressField();
+    txtRetransPort = portField();
     rbnTicketOnly = new QRadioButton(T::ContentTicketsOnly);
     rbnAcceptParam = new QRadioButton(T::ContentPassLines);
     rbnExtForm = new QRadioButton(T::ContentByNumber);
     rbnExtForm->setToolTip(T::ContentByNumberTip);
 
-    auto* transport = new QButtonGroup(this);
-    auto* kinds = new QHBoxLayout;
-    for (QRadioButton* option : {rbnNoRetrans, rbnComRetrans, rbnNetRetrans}) {
-        transport->addButton(option);
-        kinds->addWidget(option);
-    }
-    kinds->addStretch(1);
     auto* serial = new QFormLayout;
     serial->addRow(T::ForwardPortLabel, cboRetransCommPort);
     serial->addRow(T::BaudLabel, cboBaud);
@@ -205,24 +232,15 @@ QWidget* frmCommSetup::buildForwardTab() {
     network->addRow(T::PeerAddressLabel, txtRetransIP);
     network->addRow(T::PeerPortLabel, txtRetransPort);
     auto* settings = new QHBoxLayout;
-    settings->addLayout(serial);
-    settings->addSpacing(24);
-    settings->addLayout(network, 1);
-    settings->setAlignment(network, Qt::AlignTop);
-
-    auto* content = new QButtonGroup(this);
-    auto* contents = new QHBoxLayout;
-    for (QRadioButton* option : {rbnTicketOnly, rbnAcceptParam, rbnExtForm}) {
-        content->addButton(option);
-        contents->addWidget(option);
-    }
-    contents->addStretch(1);
+    settings->addWidget(group(T::ForwardSerial, serial));
+    settings->addWidget(group(T::ForwardNetwork, network), 1);
 
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
-    layout->addLayout(kinds);
+    layout->addWidget(
+        group(T::ForwardTransportCaption, radioRow({rbnNoRetrans, rbnComRetrans, rbnNetRetrans})));
     layout->addLayout(settings);
-    layout->addLayout(contents);
+    layout->addWidget(group(T::ForwardContentCaption, radioRow({rbnTicketOnly, rbnAcceptParam, rbnExtForm})));
     layout->addStretch(1);
     return tab;
 }
