@@ -1,6 +1,8 @@
 #include "app/Console.h"
 
+#include "app/CommandIds.h"
 #include "app/frmMain.h"
+#include "commsetup/frmCommSetup.h"
 #include "core/AppState.h"
 #include "core/CoreTexts.h"
 #include "core/CorpIni.h"
@@ -14,11 +16,13 @@
 #include "link/SwitchLink.h"
 #include "link/SwitchTime.h"
 #include "link/SwitchTransport.h"
+#include "link/TicketForwarder.h"
 #include "link/frmSignalMonitor.h"
 #include "monitor/LineState.h"
 #include "operators/OperatorAccounts.h"
 #include "operators/UserRightTable.h"
 #include "params/common/ExtDirectory.h"
+#include "params/common/ExtLookup.h"
 #include "params/grid/ParameterPanel.h"
 #include "params/ParameterTables.h"
 #include "tickets/BillTicketStore.h"
@@ -37,6 +41,10 @@ Console::~Console() {
     if (signalMonitor_ && signalMonitor_->isVisible())
         signalMonitor_->close(); // keeps its position for the next run
     signalMonitor_.reset();
+    commSetup_.reset();
+    if (link_)
+        link_->setForwarding(nullptr);
+    forwarder_.reset();
     parameterTables_.reset();
     pacedSender_.reset();
     dispatcher_.reset();
@@ -103,6 +111,7 @@ void Console::createLink() {
     window_->setCommandSink(link_.get());
     window_->setConfirmedSend([this](const QString& line) { return pacedSender_->SendAndConfirm(line); });
     window_->setSignalMonitorOpener([this] { openSignalMonitor(); });
+    window_->commands().setAction(Command::CommSettings, [this] { openCommSettings(); });
 }
 
 // The ticket store behind the dispatcher, the live ticket grid it feeds (empty at start) and the
@@ -139,10 +148,28 @@ void Console::openLink() {
     link_->ClearBuffers();
     dispatcher_->loadLastTicketSerial();
     link_->open();
-    // Ticket forwarding (link_->setForwarding) and the parameter verification
-    // (link_->setParameterCheckAction) are installed here by their owners.
+    setUpForwarding();
+    // The parameter verification (link_->setParameterCheckAction) is installed here by its owner.
     link_->setParameterCheckPending(SaveClass(directory_).readLong(LongSlot::VerifyAtStart) != 0);
     link_->startTimers();
+}
+
+// Start-up step 14: the forwarding transport opens and pane 3 follows it. A peer's extension
+// commands name extensions by number; the extension table turns the number into the port.
+void Console::setUpForwarding() {
+    forwarder_ = RetransSetupInit(SaveClass(directory_), *link_,
+                                  [](const QString& line) { return NumberToPortCommand(line); });
+    window_->setPaneText(Pane::Forwarding, forwarder_->paneText());
+    QObject::connect(forwarder_.get(), &TicketForwarder::paneTextChanged, window_.get(),
+                     [this](const QString& text) { window_->setPaneText(Pane::Forwarding, text); });
+    link_->setForwarding(forwarder_.get());
+}
+
+void Console::openCommSettings() {
+    if (!commSetup_)
+        commSetup_ = std::make_unique<frmCommSetup>(
+            frmCommSetup::Links{SaveClass(directory_), forwarder_.get()}, window_.get());
+    commSetup_->open();
 }
 
 void Console::showTicketStoreWarning(const QString& warning) {

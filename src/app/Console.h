@@ -9,6 +9,7 @@
 namespace pabx {
 
 class BillTicketStore;
+class frmCommSetup;
 class frmMain;
 class frmSignalMonitor;
 class LineState;
@@ -16,6 +17,7 @@ class MessageDispatcher;
 class PacedSender;
 class ParameterTables;
 class SwitchLink;
+class TicketForwarder;
 
 // The running console: owns the main window and the switch link and wires the subsystems together
 // at start. Every subsystem registers the message types it owns in handlers() and sends through
@@ -45,6 +47,10 @@ public:
 
     // The signal monitor (F11): opened on first use, brought to the front afterwards.
     void openSignalMonitor();
+    // "通讯设置" (command 5010): created on first use.
+    void openCommSettings();
+    // The ticket forwarding set up at start.
+    TicketForwarder& forwarder() { return *forwarder_; }
 
 private:
     bool openDatabasesOrReport();
@@ -53,6 +59,7 @@ private:
     void createLink();
     void prepareTickets();
     void openLink();
+    void setUpForwarding();
     void plugParameterTables();
     void showTicketStoreWarning(const QString& warning);
     void clearTicketStoreWarning();
@@ -69,6 +76,8 @@ private:
     std::unique_ptr<PacedSender> pacedSender_;
     std::unique_ptr<BillTicketStore> ticketStore_;
     std::unique_ptr<frmSignalMonitor> signalMonitor_;
+    std::unique_ptr<TicketForwarder> forwarder_;
+    std::unique_ptr<frmCommSetup> commSetup_;
     std::unique_ptr<ParameterTables> parameterTables_;
     QString readyPaneText_; // what the ready pane said before a ticket store warning
 };

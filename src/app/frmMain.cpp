@@ -11,6 +11,7 @@
 #include "core/ProgramDirectory.h"
 #include "core/Prompter.h"
 #include "link/CommandSink.h"
+#include "link/LinkTexts.h"
 #include "monitor/LineMonitorView.h"
 #include "monitor/Twips.h"
 #include "operators/CurrentOperator.h"
@@ -82,7 +83,7 @@ void frmMain::buildStatusBar() {
         {8000, operatorPaneText(currentOperator().name)},
         {8001, QStringLiteral("通讯状态")},
         {8002, QStringLiteral("通讯端口")},
-        {8003, QStringLiteral("转发话单关闭")},
+        {8003, LinkText::ForwardingOff},
         {0, QStringLiteral("就绪")},
         {8004, appState().companyName},
     };

@@ -17,6 +17,20 @@ inline const QString SerialPortUnavailable = QStringLiteral("串口不可用");
 inline const QString NetworkPrefix = QStringLiteral("使用网络连接：");
 inline const QString NetworkFailedPrefix = QStringLiteral("网络连接失败：");
 
+// Status bar pane 3 (ticket forwarding). A failed connection to the peer reads as the link's
+// NetworkFailedPrefix + host:port.
+inline const QString ForwardingOff = QStringLiteral("转发话单关闭");
+inline const QString ForwardingSerialPrefix = QStringLiteral("转发话单使用串口");
+inline const QString ForwardingSerialUnavailable = QStringLiteral("转发话单串口不可用");
+inline const QString ForwardingNetworkPrefix = QStringLiteral("转发话单到网络");
+// A line from the forwarding peer that is not passed on to the switch, with the line and why
+// (signal monitor and pane 3).
+inline QString peerLineDropped(const QString& line, const QString& problem) {
+    return QStringLiteral("转发端命令未发送：%1（%2）").arg(line, problem);
+}
+// Why a peer line is not a command for the switch.
+inline const QString PeerLineNotCommand = QStringLiteral("不是交换机命令格式");
+
 // The switch reports that its firmware upgrade is complete (type 05).
 inline const QString UpgradeComplete = QStringLiteral("交换机升级完成，请重新进行初始化参数！");
 

@@ -63,8 +63,15 @@ void MessageDispatcher::handleTicket(const QString& line) {
     const QString serial = line.mid(4, SerialLength);
     // A line too short to carry a serial is never taken for a repeat: the store keeps it.
     const bool repeat = serial.size() == SerialLength && serial == lastTicketSerial_;
-    if (repeat || storeNewTicket(line))
+    if (repeat) {
         acknowledgeTicket(serial);
+        return;
+    }
+    if (!storeNewTicket(line))
+        return;
+    acknowledgeTicket(serial);
+    // The peer gets each ticket once, when it is taken as new: a repeat was forwarded when it
+    // first came, and a ticket the store refused is forwarded when the switch sends it again.
     if (TicketForwarding* forwarding = link_.forwarding())
         forwarding->ForwardTicket(line);
 }

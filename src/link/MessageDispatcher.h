@@ -15,7 +15,8 @@ class TicketStore;
 // tolerates one stray character in front of the frame, and routes the line by its message type
 // to the handler its owner registered. Call tickets (type 65) are handled here: a new ticket is
 // committed by the ticket store before the switch gets its acknowledgement, so the switch keeps
-// sending a ticket the console could not store.
+// sending a ticket the console could not store; a committed ticket then goes to the forwarding
+// service, so the peer gets every ticket once and in order.
 class MessageDispatcher final : public QObject {
     Q_OBJECT
 public:

@@ -20,4 +20,8 @@ QString messageTypeOf(const QString& frame);
 // Keep-alive (type 09) and sign-of-life (type 13) lines never count as a reply to a command.
 bool isSupervisionLine(const QString& frame);
 
+// A line fit to go to the switch as a command: "CC", two decimal digits, then only ASCII letters
+// and digits (the payload's hexadecimal, dial or decimal digits).
+bool isCommandFrame(const QString& line);
+
 } // namespace pabx

@@ -99,6 +99,10 @@ private slots:
         QCOMPARE(console.window().paneText(Pane::LinkState), LinkText::LinkNotEstablished);
         QCOMPARE(console.window().paneText(Pane::LinkPort), LinkText::SerialPortUnavailable);
         QCOMPARE(SaveClass(dir.path()).readLong(LongSlot::SerialPort), 1);
+        // Forwarding is off; its line settings are stored as the forwarding repaired them.
+        QCOMPARE(console.window().paneText(Pane::Forwarding), LinkText::ForwardingOff);
+        QCOMPARE(SaveClass(dir.path()).readString(StringSlot::ForwardLineSettings),
+                 QStringLiteral("2400,N,8,1"));
         QCOMPARE(console.window().paneId(Pane::Company), 8004);
         QVERIFY(console.link().TimeSyncPending());
         QVERIFY(!console.link().ParameterCheckPending());
@@ -164,15 +168,18 @@ private slots:
         test::ScriptedPrompter prompter;
         Console console(dir.path());
         QVERIFY(console.start());
+        // The console holds the serial it read at start (none); the store is given another one.
+        const SaveClass settings(dir.path());
+        settings.writeString(StringSlot::LastTicketSerial, QStringLiteral("AB"));
         prompter.answers.enqueue(MsgAnswer::Cancel);
         QVERIFY(!console.window().close());
         QCOMPARE(prompter.lastText(), CoreText::ConfirmExit);
         QCOMPARE(prompter.messages.last().buttons, MsgButtons::OkCancel);
-        QVERIFY(!QFile::exists(dir.filePath("String.sie"))); // nothing saved
+        QCOMPARE(settings.readString(StringSlot::LastTicketSerial), QStringLiteral("AB")); // nothing saved
 
         prompter.answers.enqueue(MsgAnswer::Ok);
         QVERIFY(console.window().close());
-        QVERIFY(QFile::exists(dir.filePath("String.sie")));
+        QCOMPARE(settings.readString(StringSlot::LastTicketSerial), QString());
     }
 };
 

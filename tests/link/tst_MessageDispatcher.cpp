@@ -175,7 +175,8 @@ private slots:
         QCOMPARE(storedSerials, stored);
         QCOMPARE(f.dispatcher.LastTicketSerial(), lastSerial);
         QCOMPARE(SaveClass(f.settingsDirectory).readString(StringSlot::LastTicketSerial), lastSerial);
-        QCOMPARE(f.forwarding.forwarded.size(), serials.size()); // every line, repeats included
+        // The peer gets each ticket once, when it is taken as new.
+        QCOMPARE(f.forwarding.forwarded, f.store.committed);
     }
 
     void acknowledgementFollowsTheCommit() {

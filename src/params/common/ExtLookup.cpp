@@ -23,20 +23,23 @@ std::optional<int> portOfNumber(const QString& number, const QSqlDatabase& db) {
 }
 } // namespace
 
-int LookupExtPort(const QString& number, int blankResult, const QSqlDatabase& db) {
+ExtPortLookup FindExtPort(const QString& number, int blankResult, const QSqlDatabase& db) {
     const QString trimmed = number.trimmed();
     if (trimmed.isEmpty())
-        return blankResult;
+        return {blankResult, {}};
     const std::optional<int> port = portOfNumber(trimmed, db);
-    if (!port) {
-        showMessage(ExtText::NumberUnknown, MsgIcon::Information);
-        return -1;
-    }
-    if (*port >= appState().ExtPortCount) {
-        showMessage(ExtText::NumberBeyondPorts + QString::number(*port), MsgIcon::Information);
-        return -1;
-    }
-    return *port;
+    if (!port)
+        return {-1, ExtText::NumberUnknown};
+    if (*port >= appState().ExtPortCount)
+        return {-1, ExtText::NumberBeyondPorts + QString::number(*port)};
+    return {*port, {}};
+}
+
+int LookupExtPort(const QString& number, int blankResult, const QSqlDatabase& db) {
+    const ExtPortLookup found = FindExtPort(number, blankResult, db);
+    if (!found.problem.isEmpty())
+        showMessage(found.problem, MsgIcon::Information);
+    return found.port;
 }
 
 bool SetGradeByNumber(const QString& number, const QString& grade, const ConfirmedSend& send,
@@ -50,14 +53,14 @@ bool SetGradeByNumber(const QString& number, const QString& grade, const Confirm
     return true;
 }
 
-QString NumberToPortCommand(const QString& line, const QSqlDatabase& db) {
+PeerCommand NumberToPortCommand(const QString& line, const QSqlDatabase& db) {
     static const QStringList byNumber = {QStringLiteral("03"), QStringLiteral("18"), QStringLiteral("28")};
     if (!line.startsWith(QLatin1String("CC22")) || !byNumber.contains(line.mid(4, 2)) || line.size() < 14)
         return {};
-    const int port = LookupExtPort(StripFill(line.mid(6, 8)), BlankPort::Wire, db);
-    if (port < 0)
-        return {};
-    return line.left(6) + Hex4(port) + line.mid(14);
+    const ExtPortLookup found = FindExtPort(StripFill(line.mid(6, 8)), BlankPort::Wire, db);
+    if (found.port < 0)
+        return {QString(), found.problem};
+    return {line.left(6) + Hex4(found.port) + line.mid(14), QString()};
 }
 
 } // namespace pabx

@@ -92,7 +92,7 @@ private slots:
     void numberToPort_data() {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("result");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("problem");
         QTest::newRow("grade") << "CC22038005FFFF03"
                                << "CC2203000503"
                                << "";
@@ -119,14 +119,18 @@ private slots:
                                << ""
                                << "";
     }
+    // The forwarding peer's commands are translated inside the receive tick: nothing is shown,
+    // the problem comes back for the caller to report.
     void numberToPort() {
         QFETCH(QString, line);
         QFETCH(QString, result);
-        QFETCH(QString, message);
+        QFETCH(QString, problem);
         test::TempInstallation installation;
         test::ScriptedPrompter prompter;
-        QCOMPARE(NumberToPortCommand(line), result);
-        QCOMPARE(prompter.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        const PeerCommand command = NumberToPortCommand(line);
+        QCOMPARE(command.command, result);
+        QCOMPARE(command.problem, problem);
+        QVERIFY(prompter.messages.isEmpty());
     }
 };
 
