@@ -238,8 +238,8 @@ void TicketPanel::queryTickets() {
 }
 
 void TicketPanel::settleTickets() {
-    if (showMessage(TicketText::SettleQuestion, MsgIcon::Question, MsgButtons::OkCancel,
-                    TicketText::SettleTitle) != MsgAnswer::Ok)
+    if (askDestructive(TicketText::SettleQuestion, MsgButtons::OkCancel, TicketText::SettleTitle) !=
+        MsgAnswer::Ok)
         return;
     resultModel->clear();
     QSqlError error;
@@ -248,8 +248,8 @@ void TicketPanel::settleTickets() {
 }
 
 void TicketPanel::deleteTickets() {
-    if (showMessage(TicketText::DeleteQuestion, MsgIcon::Question, MsgButtons::OkCancel,
-                    TicketText::DeleteTitle) != MsgAnswer::Ok)
+    if (askDestructive(TicketText::DeleteQuestion, MsgButtons::OkCancel, TicketText::DeleteTitle) !=
+        MsgAnswer::Ok)
         return;
     resultModel->clear();
     QSqlError error;

@@ -97,8 +97,8 @@ void ExtView::beginEdit(const GridCell& cell) {
         dialogs_.talkLimit(port);
         return;
     case ExtAction::Password:
-        if (showMessage(ExtText::ClearPasswordQuestion, MsgIcon::Question, MsgButtons::YesNo,
-                        ExtText::ClearPasswordTitle) == MsgAnswer::Yes)
+        if (askDestructive(ExtText::ClearPasswordQuestion, MsgButtons::YesNo, ExtText::ClearPasswordTitle) ==
+            MsgAnswer::Yes)
             send(clearPasswordLine(port));
         return;
     case ExtAction::Wake:
@@ -129,8 +129,8 @@ void ExtView::askWakeUp(int port) {
 void ExtView::toggleDepositMode(const GridCell& cell) {
     const int port = cell.dataIndex();
     const bool leaving = cell.text == ExtText::Deposit;
-    if (leaving && showMessage(ExtText::CancelDepositQuestion, MsgIcon::Question, MsgButtons::YesNo,
-                               ExtText::CancelDepositTitle) != MsgAnswer::Yes)
+    if (leaving && askDestructive(ExtText::CancelDepositQuestion, MsgButtons::YesNo,
+                                  ExtText::CancelDepositTitle) != MsgAnswer::Yes)
         return;
     for (const QString& line : depositModeLines(port, leaving))
         send(line);

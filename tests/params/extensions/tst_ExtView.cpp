@@ -263,6 +263,10 @@ private slots:
         activate(column, cell);
         QCOMPARE(sink.lines, lines);
         QCOMPARE(dialogs.opened, opened.isEmpty() ? QStringList() : QStringList{opened});
+        // Questions that change the switch default to the harmless answer.
+        for (const MessageRequest& shown : prompter->messages)
+            if (shown.buttons != MsgButtons::Ok)
+                QCOMPARE(shown.defaultButton, MsgDefault::Harmless);
         QStringList messages = prompter->texts();
         messages.removeAll(ExtText::ClearPasswordQuestion);
         messages.removeAll(ExtText::CancelDepositQuestion);
