@@ -10,6 +10,7 @@
 #include "core/CoreTexts.h"
 #include "core/ProgramDirectory.h"
 #include "core/Prompter.h"
+#include "core/StatusNotice.h"
 #include "link/CommandSink.h"
 #include "monitor/LineMonitorView.h"
 #include "monitor/Twips.h"
@@ -39,6 +40,7 @@ constexpr int ViewWidthMargin = 700;
 constexpr int ViewHeightMargin = 3600;
 
 const QString SaveCommand = QStringLiteral("CC0907");
+constexpr int NoticeMilliseconds = 10000;
 } // namespace
 
 frmMain::frmMain(LineState& lines, QWidget* parent)
@@ -53,12 +55,15 @@ frmMain::frmMain(LineState& lines, QWidget* parent)
     buildStatusBar();
     installCommands();
     enableCommandsByRights();
+    // Notices stand over the panes for a while; the panes come back by themselves.
+    setStatusNoticeSink([this](const QString& text) { statusBar()->showMessage(text, NoticeMilliseconds); });
     connect(ribbon_, &Ribbon::commandTriggered, this, &frmMain::ExecuteCommand);
     // F11 must work whichever control has the focus, so key events are seen here first.
     qApp->installEventFilter(this);
 }
 
 frmMain::~frmMain() {
+    setStatusNoticeSink({});
     qApp->removeEventFilter(this);
 }
 

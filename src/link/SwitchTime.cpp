@@ -1,7 +1,9 @@
 #include "link/SwitchTime.h"
 
 #include "core/Clock.h"
+#include "core/StatusNotice.h"
 #include "link/CommandSink.h"
+#include "link/LinkTexts.h"
 
 namespace pabx {
 
@@ -17,8 +19,10 @@ QStringList TimeSettingLines(const QDateTime& localTime) {
 }
 
 void SyncSwitchTime(CommandSink& sink) {
-    for (const QString& line : TimeSettingLines(clock().currentDateTime()))
+    const QDateTime now = clock().currentDateTime();
+    for (const QString& line : TimeSettingLines(now))
         sink.SendCommand(line);
+    showStatusNotice(LinkText::ClockSynchronised(now));
 }
 
 } // namespace pabx

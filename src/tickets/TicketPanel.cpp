@@ -5,6 +5,7 @@
 #include "core/Databases.h"
 #include "core/ProgramDirectory.h"
 #include "core/Prompter.h"
+#include "core/StatusNotice.h"
 #include "link/Twips.h"
 #include "tickets/CsvExport.h"
 #include "tickets/GridLook.h"
@@ -206,8 +207,13 @@ void TicketPanel::setDatesToToday() {
 }
 
 void TicketPanel::filterChanged() {
+    const bool wasCurrent = appState().QueryCurrent;
     appState().QueryCurrent = false;
     enableOutputButtons(false);
+    // Totals of another filter must not stand beside this one.
+    statistics->clearGrids();
+    if (wasCurrent)
+        lblSummary->setText(TicketText::FilterChanged);
 }
 
 void TicketPanel::enableOutputButtons(bool enabled) {
@@ -236,6 +242,7 @@ void TicketPanel::queryTickets() {
         return;
     }
     queried_ = condition;
+    queriedCount_ = summary->count;
     resultModel->showResult(billDb(), condition, summary->count);
     lblSummary->setText(summaryText(*summary));
     if (summary->count > 0)
@@ -253,8 +260,11 @@ void TicketPanel::settleTickets() {
         return;
     resultModel->clear();
     QSqlError error;
-    if (!pabx::settleTickets(billDb(), actionCondition(), &error))
+    qint64 settled = 0;
+    if (!pabx::settleTickets(billDb(), actionCondition(), &error, &settled))
         reportDatabaseError(error);
+    else
+        showStatusNotice(TicketText::SettledTickets(groupedNumber(settled)));
 }
 
 void TicketPanel::deleteTickets() {
@@ -263,8 +273,11 @@ void TicketPanel::deleteTickets() {
         return;
     resultModel->clear();
     QSqlError error;
-    if (!pabx::deleteTickets(billDb(), actionCondition(), &error))
+    qint64 deleted = 0;
+    if (!pabx::deleteTickets(billDb(), actionCondition(), &error, &deleted))
         reportDatabaseError(error);
+    else
+        showStatusNotice(TicketText::DeletedTickets(groupedNumber(deleted)));
 }
 
 void TicketPanel::showStatistics() {
@@ -338,14 +351,19 @@ void TicketPanel::exportTicketList() {
     busy.restore();
     if (result == ExportResult::FileNotWritable)
         showMessage(TicketText::FileInUse, MsgIcon::Information);
+    else if (result == ExportResult::Written)
+        showStatusNotice(TicketText::ExportedTickets(groupedNumber(queriedCount_), path));
 }
 
 void TicketPanel::exportSummary() {
     const QString path = chooseSaveFile_(monthDayYear(today()) + TicketText::SummaryExportName);
     if (path.isEmpty())
         return;
-    if (exportGrid(path, statistics->callerGridRows()) == ExportResult::FileNotWritable)
+    const ExportResult result = exportGrid(path, statistics->callerGridRows());
+    if (result == ExportResult::FileNotWritable)
         showMessage(TicketText::FileInUse, MsgIcon::Information);
+    else if (result == ExportResult::Written)
+        showStatusNotice(TicketText::ExportedSummary(path));
 }
 
 } // namespace pabx

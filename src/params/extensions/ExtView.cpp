@@ -3,11 +3,12 @@
 #include "core/AppState.h"
 #include "core/Clock.h"
 #include "core/Prompter.h"
+#include "core/StatusNotice.h"
 #include "link/Codecs.h"
 #include "link/CommandSink.h"
 #include "link/Validation.h"
-#include "params/extensions/ExtColumns.h"
 #include "params/common/ExtDirectory.h"
+#include "params/extensions/ExtColumns.h"
 #include "params/extensions/ExtExport.h"
 #include "params/extensions/ExtItems.h"
 #include "params/extensions/ExtRules.h"
@@ -254,8 +255,11 @@ void ExtView::exportCsv() {
             cells.append(grid.text(row, column));
         rows.append(cells);
     }
-    if (writeExtCsv(path, rows) == ExtExportResult::Locked)
+    const ExtExportResult result = writeExtCsv(path, rows);
+    if (result == ExtExportResult::Locked)
         showMessage(ExtText::ExportLocked, MsgIcon::Information);
+    else if (result == ExtExportResult::Written)
+        showStatusNotice(ExtText::Exported(groupedNumber(rows.size()), path));
 }
 
 void ExtView::send(const QString& line) {
