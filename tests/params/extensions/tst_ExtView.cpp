@@ -16,6 +16,7 @@
 #include "support/WidgetOverlap.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
