@@ -264,7 +264,7 @@ void TicketPanel::settleTickets() {
     if (!pabx::settleTickets(billDb(), actionCondition(), &error, &settled))
         reportDatabaseError(error);
     else
-        showStatusNotice(TicketText::SettledTickets(groupedNumber(settled)));
+        showStatusNotice(TicketText::SettledNotice(groupedNumber(settled)));
 }
 
 void TicketPanel::deleteTickets() {
@@ -277,7 +277,7 @@ void TicketPanel::deleteTickets() {
     if (!pabx::deleteTickets(billDb(), actionCondition(), &error, &deleted))
         reportDatabaseError(error);
     else
-        showStatusNotice(TicketText::DeletedTickets(groupedNumber(deleted)));
+        showStatusNotice(TicketText::DeletedNotice(groupedNumber(deleted)));
 }
 
 void TicketPanel::showStatistics() {
@@ -352,7 +352,7 @@ void TicketPanel::exportTicketList() {
     if (result == ExportResult::FileNotWritable)
         showMessage(TicketText::FileInUse, MsgIcon::Information);
     else if (result == ExportResult::Written)
-        showStatusNotice(TicketText::ExportedTickets(groupedNumber(queriedCount_), path));
+        showStatusNotice(TicketText::ExportedNotice(groupedNumber(queriedCount_), path));
 }
 
 void TicketPanel::exportSummary() {
