@@ -37,10 +37,6 @@ QToolButton:pressed { border-color: #c28a30; background: #ffcf6a; }
 
 constexpr int IconSize = 32;
 
-QString keyTipText(QChar key) {
-    return QStringLiteral("(Alt+%1)").arg(key);
-}
-
 QLabel* keyTip(QChar key, QWidget* over, QWidget* ribbon) {
     auto* tip = new QLabel(QString(key), ribbon);
     tip->setObjectName(QStringLiteral("RibbonKeyTip"));
@@ -48,8 +44,8 @@ QLabel* keyTip(QChar key, QWidget* over, QWidget* ribbon) {
     tip->setStyleSheet(QStringLiteral("background: #fffbe5; border: 1px solid #8db2e3; color: #1e395b;"
                                       "padding: 0 3px; font-weight: bold;"));
     tip->adjustSize();
-    const QPoint corner =
-        over->mapTo(ribbon, QPoint(over->width() - tip->width(), over->height() - tip->height()));
+    // The upper right corner, clear of the caption.
+    const QPoint corner = over->mapTo(ribbon, QPoint(over->width() - tip->width(), 0));
     tip->move(corner);
     return tip;
 }
@@ -161,9 +157,7 @@ QWidget* Ribbon::buildPage(int tabIndex) {
             auto* button = new QToolButton(group);
             button->setObjectName(QStringLiteral("cmd%1").arg(spec.id));
             button->setText(spec.caption);
-            button->setToolTip(spec.toolTip.isEmpty()
-                                   ? keyTipText(spec.key)
-                                   : spec.toolTip + QLatin1Char(' ') + keyTipText(spec.key));
+            button->setToolTip(spec.toolTip);
             keys_.insert(spec.id, spec.key);
             button->setIcon(commandIcon(spec.id));
             button->setIconSize(QSize(IconSize, IconSize));
