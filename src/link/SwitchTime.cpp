@@ -18,11 +18,15 @@ QStringList TimeSettingLines(const QDateTime& localTime) {
             QStringLiteral("CC1202") + two(time.hour()) + two(time.minute()) + two(time.second())};
 }
 
-void SyncSwitchTime(CommandSink& sink) {
+QDateTime SyncSwitchTime(CommandSink& sink) {
     const QDateTime now = clock().currentDateTime();
     for (const QString& line : TimeSettingLines(now))
         sink.SendCommand(line);
-    showStatusNotice(LinkText::ClockSynchronised(now));
+    return now;
+}
+
+void SyncSwitchTimeAndSay(CommandSink& sink) {
+    showStatusNotice(LinkText::ClockSynchronised(SyncSwitchTime(sink)));
 }
 
 } // namespace pabx
