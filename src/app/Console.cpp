@@ -131,7 +131,7 @@ void Console::prepareTickets() {
 // their reply handlers in the dispatcher.
 void Console::plugParameterTables() {
     parameterTables_ = std::make_unique<ParameterTables>(
-        ParameterTables::Links{*link_, handlers_, *pacedSender_, [this] { SyncSwitchTime(*link_); },
+        ParameterTables::Links{*link_, handlers_, *pacedSender_, [this] { SyncSwitchTimeAndSay(*link_); },
                                [this] { return link_->MonitorOn(); },
                                [this] {
                                    return signalMonitor_ && signalMonitor_->isVisible();

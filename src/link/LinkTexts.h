@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 // Texts of the switch link that the operator sees: status panes, the monitor and progress
@@ -39,6 +40,11 @@ inline const QString TicketStoreFailed =
     QStringLiteral("话单无法写入话单数据库，交换机将重发话单，请检查磁盘空间和数据库文件！");
 
 // Signal monitor window.
+// Status bar notice after the switch's clock was set.
+inline QString ClockSynchronised(const QDateTime& time) {
+    return QStringLiteral("已向交换机发送时间同步：%1")
+        .arg(time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+}
 inline const QString MonitorCaption = QStringLiteral("信令监控");
 inline const QString MonitorPause = QStringLiteral("暂停监控");
 inline const QString MonitorClear = QStringLiteral("清空数据");

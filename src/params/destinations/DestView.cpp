@@ -156,8 +156,7 @@ void DestView::deleteRow() {
         showMessage(ParamText::DefaultPrefixNoDelete, MsgIcon::Information);
         return;
     }
-    if (showMessage(ParamText::ConfirmDeletePrefix(prefix), MsgIcon::Question, MsgButtons::OkCancel) !=
-        MsgAnswer::Ok)
+    if (askDestructive(ParamText::ConfirmDeletePrefix(prefix), MsgButtons::OkCancel) != MsgAnswer::Ok)
         return;
     deleteDest(switchDb(), prefix);
     panel_.showView(viewCode());

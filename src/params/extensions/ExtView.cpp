@@ -3,11 +3,12 @@
 #include "core/AppState.h"
 #include "core/Clock.h"
 #include "core/Prompter.h"
+#include "core/StatusNotice.h"
 #include "link/Codecs.h"
 #include "link/CommandSink.h"
 #include "link/Validation.h"
-#include "params/extensions/ExtColumns.h"
 #include "params/common/ExtDirectory.h"
+#include "params/extensions/ExtColumns.h"
 #include "params/extensions/ExtExport.h"
 #include "params/extensions/ExtItems.h"
 #include "params/extensions/ExtRules.h"
@@ -97,8 +98,8 @@ void ExtView::beginEdit(const GridCell& cell) {
         dialogs_.talkLimit(port);
         return;
     case ExtAction::Password:
-        if (showMessage(ExtText::ClearPasswordQuestion, MsgIcon::Question, MsgButtons::YesNo,
-                        ExtText::ClearPasswordTitle) == MsgAnswer::Yes)
+        if (askDestructive(ExtText::ClearPasswordQuestion, MsgButtons::YesNo, ExtText::ClearPasswordTitle) ==
+            MsgAnswer::Yes)
             send(clearPasswordLine(port));
         return;
     case ExtAction::Wake:
@@ -129,8 +130,8 @@ void ExtView::askWakeUp(int port) {
 void ExtView::toggleDepositMode(const GridCell& cell) {
     const int port = cell.dataIndex();
     const bool leaving = cell.text == ExtText::Deposit;
-    if (leaving && showMessage(ExtText::CancelDepositQuestion, MsgIcon::Question, MsgButtons::YesNo,
-                               ExtText::CancelDepositTitle) != MsgAnswer::Yes)
+    if (leaving && askDestructive(ExtText::CancelDepositQuestion, MsgButtons::YesNo,
+                                  ExtText::CancelDepositTitle) != MsgAnswer::Yes)
         return;
     for (const QString& line : depositModeLines(port, leaving))
         send(line);
@@ -254,8 +255,11 @@ void ExtView::exportCsv() {
             cells.append(grid.text(row, column));
         rows.append(cells);
     }
-    if (writeExtCsv(path, rows) == ExtExportResult::Locked)
+    const ExtExportResult result = writeExtCsv(path, rows);
+    if (result == ExtExportResult::Locked)
         showMessage(ExtText::ExportLocked, MsgIcon::Information);
+    else if (result == ExtExportResult::Written)
+        showStatusNotice(ExtText::Exported(groupedNumber(rows.size()), path));
 }
 
 void ExtView::send(const QString& line) {

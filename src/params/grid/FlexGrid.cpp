@@ -39,6 +39,7 @@ void FlexGrid::reset(int cols, int fixedCols) {
     setColumnCount(cols);
     fixedCols_ = std::clamp(fixedCols, 0, cols);
     alignments_ = QList<Qt::Alignment>(cols, Qt::AlignLeft | Qt::AlignVCenter);
+    headerNeeds_ = QList<int>(cols, 0);
     for (int c = 0; c < cols; ++c)
         setHorizontalHeaderItem(c, new QTableWidgetItem());
 }
@@ -132,16 +133,45 @@ void FlexGrid::setCellBackground(int row, int col, const QColor& colour) {
 }
 
 void FlexGrid::setHeaderText(int col, const QString& text) {
-    if (QTableWidgetItem* it = horizontalHeaderItem(col))
+    if (QTableWidgetItem* it = horizontalHeaderItem(col)) {
         it->setText(text);
+        measureHeader(col);
+    }
 }
 
 void FlexGrid::setHeaderHeightTwips(int twips) {
-    horizontalHeader()->setFixedHeight(twipsToPixels(twips, this));
+    headerHeight_ = twipsToPixels(twips, this);
+    applyHeaderHeight();
 }
 
 void FlexGrid::setColWidthTwips(int col, int twips) {
     setColumnWidth(col, twipsToPixels(twips, this));
+    measureHeader(col);
+}
+
+void FlexGrid::measureHeader(int col) {
+    const QTableWidgetItem* it = horizontalHeaderItem(col);
+    if (col < 0 || col >= headerNeeds_.size() || !it)
+        return;
+    constexpr int Padding = 8;
+    const int width = columnWidth(col) - Padding;
+    const QFontMetrics metrics(horizontalHeader()->font());
+    headerNeeds_[col] = width <= 0 || it->text().isEmpty()
+                            ? 0
+                            : metrics.boundingRect(QRect(0, 0, width, 1 << 20),
+                                                   Qt::AlignCenter | Qt::TextWordWrap, it->text())
+                                      .height() +
+                                  Padding;
+    applyHeaderHeight();
+}
+
+void FlexGrid::applyHeaderHeight() {
+    if (headerHeight_ <= 0)
+        return;
+    int height = headerHeight_;
+    for (const int need : std::as_const(headerNeeds_))
+        height = std::max(height, need);
+    horizontalHeader()->setFixedHeight(height);
 }
 
 void FlexGrid::setColAlignment(int col, Qt::Alignment alignment) {

@@ -43,6 +43,8 @@ public:
     void setCellBackground(int row, int col, const QColor& colour);
 
     void setHeaderText(int col, const QString& text);
+    // The header row is at least this high, and higher where a header needs more lines at its
+    // column's width, so no header is ever clipped.
     void setHeaderHeightTwips(int twips);
     void setColWidthTwips(int col, int twips);
     // Alignment of the data cells of a column (headers are centred).
@@ -62,8 +64,12 @@ protected:
 
 private:
     QTableWidgetItem* cell(int row, int col);
+    void measureHeader(int col);
+    void applyHeaderHeight();
 
     int fixedCols_ = 0;
+    int headerHeight_ = 0;   // as the view asked, in pixels; 0: Qt's own
+    QList<int> headerNeeds_; // per column, the height its wrapped header text needs
     QList<Qt::Alignment> alignments_;
 };
 

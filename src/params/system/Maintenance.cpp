@@ -42,7 +42,7 @@ void RunMaintenanceCommand(const QString& caption, CommandSink& sink) {
     for (const MaintenanceCommand& command : maintenanceCommands()) {
         if (command.caption != caption)
             continue;
-        if (showMessage(command.question, MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes)
+        if (askDestructive(command.question, MsgButtons::YesNo) == MsgAnswer::Yes)
             sink.SendCommand(command.command);
         return;
     }

@@ -237,6 +237,7 @@ private slots:
         QCOMPARE(prompter->lastText(), QStringLiteral("确定删除字头0571吗？"));
         QCOMPARE(prompter->messages.last().buttons, MsgButtons::OkCancel);
         QCOMPARE(prompter->messages.last().icon, MsgIcon::Question);
+        QCOMPARE(prompter->messages.last().defaultButton, MsgDefault::Harmless);
         QVERIFY(destExists(switchDb(), QStringLiteral("0571")));
         const int row = rowOf(QStringLiteral("0571"));
         grid().setCursor(row, 1);

@@ -1,20 +1,22 @@
 #include "core/AppState.h"
 #include "core/Databases.h"
 #include "core/Gbk.h"
-#include "params/grid/BatchLink.h"
 #include "params/extensions/ExtColumns.h"
 #include "params/extensions/ExtFixture.h"
 #include "params/extensions/ExtTexts.h"
 #include "params/extensions/ExtView.h"
 #include "params/extensions/ExtensionParameters.h"
 #include "params/extensions/FakeExtDialogs.h"
+#include "params/grid/BatchLink.h"
 #include "params/grid/FlexGrid.h"
 #include "params/grid/ParameterPanel.h"
 #include "support/FakeClock.h"
 #include "support/RecordingSink.h"
 #include "support/ScriptedPrompter.h"
+#include "support/WidgetOverlap.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -100,6 +102,31 @@ private slots:
         clock.reset();
         prompter.reset();
         fixture.reset();
+    }
+
+    // No header is clipped: the header row is as high as the tallest wrapped header needs.
+    void headersFitTheirText() {
+        const QFontMetrics metrics(grid().horizontalHeader()->font());
+        for (int column = 0; column < grid().cols(); ++column) {
+            const QRect needed =
+                metrics.boundingRect(QRect(0, 0, grid().columnWidth(column) - 8, 1 << 20),
+                                     Qt::AlignCenter | Qt::TextWordWrap, grid().text(0, column));
+            QVERIFY2(grid().horizontalHeader()->height() >= needed.height(),
+                     qPrintable(grid().text(0, column)));
+        }
+    }
+
+    // The view inside the main window at the size it opens with and at 1280 x 760.
+    void nothingOverlaps_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1920x1080") << QSize(1873, 840);
+        QTest::newRow("1280x760") << QSize(1233, 520);
+    }
+    void nothingOverlaps() {
+        QFETCH(QSize, size);
+        panel->resize(size);
+        QCoreApplication::processEvents();
+        QCOMPARE(test::overlappingWidgets(panel.get()), QStringList());
     }
 
     void gridShowsEveryPortInUse() {
@@ -263,6 +290,10 @@ private slots:
         activate(column, cell);
         QCOMPARE(sink.lines, lines);
         QCOMPARE(dialogs.opened, opened.isEmpty() ? QStringList() : QStringList{opened});
+        // Questions that change the switch default to the harmless answer.
+        for (const MessageRequest& shown : prompter->messages)
+            if (shown.buttons != MsgButtons::Ok)
+                QCOMPARE(shown.defaultButton, MsgDefault::Harmless);
         QStringList messages = prompter->texts();
         messages.removeAll(ExtText::ClearPasswordQuestion);
         messages.removeAll(ExtText::CancelDepositQuestion);

@@ -44,6 +44,8 @@ private slots:
         QCOMPARE(prompter.texts(), (QStringList{question, question}));
         QCOMPARE(prompter.messages.first().icon, MsgIcon::Question);
         QCOMPARE(prompter.messages.first().buttons, MsgButtons::YesNo);
+        // A reflex Enter answers No.
+        QCOMPARE(prompter.messages.first().defaultButton, MsgDefault::Harmless);
     }
 
     void unknownCaptionDoesNothing() {
