@@ -9,6 +9,7 @@
 namespace pabx {
 
 class BillTicketStore;
+class DailyTicketBackup;
 class frmMain;
 class frmSignalMonitor;
 class LineState;
@@ -54,8 +55,10 @@ private:
     void prepareTickets();
     void openLink();
     void plugParameterTables();
-    void showTicketStoreWarning(const QString& warning);
-    void clearTicketStoreWarning();
+    void startTicketBackup();
+    // The ready pane shows a warning while its cause lasts, then what it said before.
+    void showReadyWarning(const QString& warning);
+    void clearReadyWarning(const QString& warning);
 
     QString directory_;
     SingleInstanceLock lock_;
@@ -70,7 +73,10 @@ private:
     std::unique_ptr<BillTicketStore> ticketStore_;
     std::unique_ptr<frmSignalMonitor> signalMonitor_;
     std::unique_ptr<ParameterTables> parameterTables_;
-    QString readyPaneText_; // what the ready pane said before a ticket store warning
+    std::unique_ptr<DailyTicketBackup> ticketBackup_;
+    QString readyPaneText_; // what the ready pane said before the warning it shows
+    QString readyWarning_;  // the warning it shows, if any
+    QString backupWarning_; // the last failure of the automatic ticket backup, if any
 };
 
 } // namespace pabx
