@@ -221,6 +221,8 @@ DbOutcome writeCheckedBackup(const QString& database, const QString& target, con
     if (!staging.open())
         return DbFailure{CopyText::notCreated(shown(staging.fileTemplate()), staging.errorString()),
                          int(staging.error())};
+    // A temporary file is private to its owner; a backup is read like the databases.
+    staging.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     staging.close(); // keeps its name until it is renamed over target or removed
     return replaceWithCheckedCopy({database, staging.fileName(), target, probeTable}, rename);
 }

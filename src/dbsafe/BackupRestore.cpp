@@ -52,8 +52,10 @@ void BackupRestore::reportFailure(const DbFailure& failure) {
 }
 
 void BackupRestore::backup(const DatabaseKind& kind) {
+    // Proposed in the program directory, not among the automatic backups, so that accepting the
+    // proposal never replaces the console's backup of the day.
     const std::optional<QString> chosen = files_.chooseSaveFile(
-        QDir(dialogFolder()).filePath(datedBackupName(kind.backupPrefix, clock().currentDateTime().date())));
+        QDir(directory_).filePath(datedBackupName(kind.backupPrefix, clock().currentDateTime().date())));
     if (!chosen)
         return;
     if (isWorkingFile(*chosen)) {

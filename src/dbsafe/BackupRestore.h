@@ -41,7 +41,7 @@ public:
 
 private:
     QString tempPath(const DatabaseKind& kind) const;
-    // Where the dialogs open: the backup folder when there is one, else the program directory.
+    // Where the open dialog starts: the backup folder when there is one, else the program directory.
     QString dialogFolder() const;
     bool isWorkingFile(const QString& path) const;
     // Puts a checked copy of source in place of the database, built in the kind's temporary file

@@ -62,6 +62,7 @@ private slots:
 
         QCOMPARE(billRows(target), 43);
         QCOMPARE(integrity(target), QStringLiteral("ok"));
+        QVERIFY(QFileInfo(target).permission(QFile::ReadOther)); // not left private like a temporary file
         QVERIFY(!QFile::exists(target + "-wal"));
         QCOMPARE(tool.statuses, (QStringList{DbsafeText::Ticket::BackingUp, DbsafeText::AllDone}));
         QCOMPARE(tool.prompter.texts(), QStringList{DbsafeText::Ticket::BackupDone});
@@ -87,7 +88,7 @@ private slots:
         QTest::addColumn<QString>("proposed"); // in the program directory
         QTest::newRow("tickets") << true << false << "Bill-20260305.mdb";
         QTest::newRow("parameters") << false << false << "switch-20260305.mdb";
-        QTest::newRow("into the backup folder") << true << true << "backup/Bill-20260305.mdb";
+        QTest::newRow("not among the automatic backups") << true << true << "Bill-20260305.mdb";
     }
     void proposedBackupName() {
         QFETCH(bool, tickets);
