@@ -37,9 +37,10 @@ double percentile(QVector<double> values, double share) {
 }
 
 void report(const char* what, const Figures& figures) {
-    std::printf("| %s | %lld | %.1f ms | %.1f ms | %.2f ms | %.2f ms |\n", what,
+    std::printf("| %s | %lld | %.1f ms | %.1f ms | %.1f ms | %.2f ms | %.2f ms | %.2f ms |\n", what,
                 static_cast<long long>(figures.storeMs.size()), percentile(figures.lateMs, 0.5),
-                percentile(figures.lateMs, 1.0), percentile(figures.storeMs, 0.5),
+                percentile(figures.lateMs, 0.99), percentile(figures.lateMs, 1.0),
+                percentile(figures.storeMs, 0.5), percentile(figures.storeMs, 0.99),
                 percentile(figures.storeMs, 1.0));
 }
 
@@ -118,8 +119,8 @@ int main(int argc, char* argv[]) {
     application.exec();
 
     std::printf(
-        "\n| Receive ticks | Tickets | Lateness, median | Lateness, max | Commit, median | Commit, max "
-        "|\n|---|---|---|---|---|---|\n");
+        "\n| Receive ticks | Tickets | Lateness: median | 99 %% | max | Commit: median | 99 %% | max |\n"
+        "|---|---|---|---|---|---|---|---|\n");
     report("alone", alone);
     report("during the backup", during);
     std::printf("\nTickets not stored: %d. Target: during the backup no tick more than a few ms later than "
