@@ -11,6 +11,7 @@
 #include "core/Prompter.h"
 #include "core/SaveClass.h"
 #include "link/LinkSettings.h"
+#include "link/LinkTexts.h"
 #include "link/MessageDispatcher.h"
 #include "link/PacedSending.h"
 #include "link/SwitchLink.h"
@@ -26,6 +27,7 @@
 #include "params/grid/ParameterPanel.h"
 #include "params/ParameterTables.h"
 #include "tickets/BillTicketStore.h"
+#include "tickets/DailyTicketBackup.h"
 #include "tickets/LiveTicketGrid.h"
 #include "tickets/LiveTicketModel.h"
 #include "tickets/TicketPanel.h"
@@ -45,6 +47,7 @@ Console::~Console() {
     if (link_)
         link_->setForwarding(nullptr);
     forwarder_.reset();
+    ticketBackup_.reset(); // waits for a backup still running
     parameterTables_.reset();
     pacedSender_.reset();
     dispatcher_.reset();
@@ -81,6 +84,7 @@ bool Console::start() {
     prepareTickets();
     state.QueryCurrent = false;
     openLink();
+    startTicketBackup();
     // Without a window manager a maximised request is not honoured: take the screen's room first.
     if (QScreen* screen = QGuiApplication::primaryScreen())
         window_->setGeometry(screen->availableGeometry());
@@ -103,9 +107,9 @@ void Console::createLink() {
     QObject::connect(link_.get(), &SwitchLink::portTextChanged, window_.get(),
                      [this](const QString& text) { window_->setPaneText(Pane::LinkPort, text); });
     QObject::connect(dispatcher_.get(), &MessageDispatcher::ticketStoreFailed, window_.get(),
-                     [this](const QString& warning) { showTicketStoreWarning(warning); });
+                     [this](const QString& warning) { showReadyWarning(warning); });
     QObject::connect(dispatcher_.get(), &MessageDispatcher::ticketStoreRecovered, window_.get(),
-                     [this] { clearTicketStoreWarning(); });
+                     [this] { clearReadyWarning(LinkText::TicketStoreFailed); });
 
     // The main window sends "CC0907" before every command and sets classes with confirmed sends.
     window_->setCommandSink(link_.get());
@@ -172,12 +176,33 @@ void Console::openCommSettings() {
     commSetup_->open();
 }
 
-void Console::showTicketStoreWarning(const QString& warning) {
-    readyPaneText_ = window_->paneText(Pane::Ready);
+// The daily backup of bill.mdb into the backup folder, on a worker thread of its own.
+void Console::startTicketBackup() {
+    ticketBackup_ =
+        std::make_unique<DailyTicketBackup>(directory_, readTicketBackupSettings(SaveClass(directory_)));
+    QObject::connect(ticketBackup_.get(), &DailyTicketBackup::backupFailed, window_.get(),
+                     [this](const QString& warning) {
+                         backupWarning_ = warning;
+                         showReadyWarning(warning);
+                     });
+    QObject::connect(ticketBackup_.get(), &DailyTicketBackup::backupWritten, window_.get(), [this] {
+        clearReadyWarning(backupWarning_);
+        backupWarning_.clear();
+    });
+    ticketBackup_->start();
+}
+
+void Console::showReadyWarning(const QString& warning) {
+    if (readyWarning_.isEmpty())
+        readyPaneText_ = window_->paneText(Pane::Ready);
+    readyWarning_ = warning;
     window_->setPaneText(Pane::Ready, warning);
 }
 
-void Console::clearTicketStoreWarning() {
+void Console::clearReadyWarning(const QString& warning) {
+    if (warning.isEmpty() || readyWarning_ != warning)
+        return; // not shown, or replaced by another warning
+    readyWarning_.clear();
     window_->setPaneText(Pane::Ready, readyPaneText_);
 }
 

@@ -10,6 +10,7 @@ namespace pabx {
 
 class BillTicketStore;
 class frmCommSetup;
+class DailyTicketBackup;
 class frmMain;
 class frmSignalMonitor;
 class LineState;
@@ -61,8 +62,10 @@ private:
     void openLink();
     void setUpForwarding();
     void plugParameterTables();
-    void showTicketStoreWarning(const QString& warning);
-    void clearTicketStoreWarning();
+    void startTicketBackup();
+    // The ready pane shows a warning while its cause lasts, then what it said before.
+    void showReadyWarning(const QString& warning);
+    void clearReadyWarning(const QString& warning);
 
     QString directory_;
     SingleInstanceLock lock_;
@@ -79,7 +82,10 @@ private:
     std::unique_ptr<TicketForwarder> forwarder_;
     std::unique_ptr<frmCommSetup> commSetup_;
     std::unique_ptr<ParameterTables> parameterTables_;
-    QString readyPaneText_; // what the ready pane said before a ticket store warning
+    std::unique_ptr<DailyTicketBackup> ticketBackup_;
+    QString readyPaneText_; // what the ready pane said before the warning it shows
+    QString readyWarning_;  // the warning it shows, if any
+    QString backupWarning_; // the last failure of the automatic ticket backup, if any
 };
 
 } // namespace pabx

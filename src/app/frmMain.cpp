@@ -128,8 +128,10 @@ void frmMain::installCommands() {
     });
     commands_.define(Command::Exit, {}, [this] { confirmExit(); });
     commands_.define(Command::OperatorAdmin, Right::OperatorAdmin, [this] { showOperatorAdmin(); });
-    commands_.define(Command::BackupRestore, Right::BackupRestore,
-                     [this] { RunBackupTool(programDirectory(), startProgram_, [this] { endProgram(); }); });
+    commands_.define(Command::BackupRestore, Right::BackupRestore, [this] {
+        RunBackupTool(programDirectory(), QCoreApplication::applicationDirPath(), startProgram_,
+                      [this] { endProgram(); });
+    });
     commands_.define(Command::CommSettings, Right::CommSettings,
                      [this] { showPlaceholder(Command::CommSettings, AppText::CommSettingsCaption, false); });
     commands_.define(Command::QuickWakeup, Right::QuickWakeup,

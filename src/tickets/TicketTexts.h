@@ -6,6 +6,11 @@
 // statistics, the two reports and the exports.
 namespace pabx::TicketText {
 
+// Automatic ticket backup, in the status bar.
+inline QString backupFailed(const QString& detail) {
+    return QStringLiteral("话单自动备份失败，一小时后重试：") + detail;
+}
+
 // Classification.
 inline const QString DefaultDestination = QStringLiteral("市话默认");
 

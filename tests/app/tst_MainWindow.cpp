@@ -254,10 +254,11 @@ private slots:
         currentOperator().rights.insert(Right::BackupRestore, true);
         QStringList events;
         w.window.setExitAction([&] { events << "serial stored"; });
-        w.window.setProgramStarter([&](const QString& program, const QStringList&, const QString&) {
-            events << QFileInfo(program).fileName();
-            return true;
-        });
+        w.window.setProgramStarter(
+            [&](const QString& program, const QStringList&, const QString&, const QStringList&) {
+                events << QFileInfo(program).fileName();
+                return true;
+            });
         test::ScriptedPrompter prompter;
         w.window.show();
         w.window.ExecuteCommand(Command::BackupRestore);
@@ -268,10 +269,11 @@ private slots:
 
     void aboutBox() {
         QStringList started;
-        frmAbout about(nullptr, [&](const QString& program, const QStringList&, const QString&) {
-            started << program;
-            return false;
-        });
+        frmAbout about(nullptr,
+                       [&](const QString& program, const QStringList&, const QString&, const QStringList&) {
+                           started << program;
+                           return false;
+                       });
         QCOMPARE(about.windowTitle(), QStringLiteral("关于 程控用户交换机管理系统"));
         QStringList labels;
         for (QLabel* label : about.findChildren<QLabel*>())

@@ -14,7 +14,9 @@
 #include "operators/Rights.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempInstallation.h"
+#include "tickets/TicketTexts.h"
 
+#include <QDir>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -160,6 +162,32 @@ private slots:
         QCOMPARE(prompter.texts().size(), 1);
         QVERIFY(!currentOperator().has(Right::RateTable));
         currentOperator() = {};
+    }
+
+    // At start the console backs up the tickets into the backup folder; a failure is shown in the
+    // status bar instead of "就绪".
+    void ticketBackupAtStart_data() {
+        QTest::addColumn<bool>("folderBlocked");
+        QTest::newRow("written") << false;
+        QTest::newRow("failed") << true;
+    }
+    void ticketBackupAtStart() {
+        QFETCH(bool, folderBlocked);
+        QTemporaryDir dir;
+        makeDatabases(dir.path(), 3);
+        const QString folder = dir.filePath(BackupFolderName);
+        if (folderBlocked)
+            QFile(folder).open(QIODevice::WriteOnly); // a file where the folder should be
+        test::ScriptedPrompter prompter;
+        Console console(dir.path());
+        QVERIFY(console.start());
+        if (folderBlocked) {
+            QTRY_VERIFY(
+                console.window().paneText(Pane::Ready).startsWith(TicketText::backupFailed(QString())));
+        } else {
+            QTRY_COMPARE(QDir(folder).entryList({"Bill-*.mdb"}, QDir::Files).size(), 1);
+            QCOMPARE(console.window().paneText(Pane::Ready), QStringLiteral("就绪"));
+        }
     }
 
     void exitAsksAndCancelKeepsRunning() {
