@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QDialog;
+class QGridLayout;
+class QRadioButton;
+class QWidget;
+
+// What the deposit, roaming and deposit balance dialogs share: how they stand on the screen and
+// the input box that follows the chosen option.
+namespace pabx {
+
+// The dialog's title and name, on top of every window, and window-modal: the main window it
+// belongs to takes no input until it closes, while the call that opens it returns at once.
+void makeDepositToolWindow(QDialog& dialog, const QString& objectName, const QString& title);
+
+// Puts the options in the first column of the grid, one per row, and keeps the box in the second
+// column beside the chosen one; the box is hidden while an option of `without` is chosen.
+void keepBesideChosenOption(QGridLayout& grid, QWidget& box, const QList<QRadioButton*>& options,
+                            const QList<QRadioButton*>& without = {});
+
+} // namespace pabx

@@ -1,0 +1,57 @@
+#include "params/accounts/frmRoamRangeSetup.h"
+
+#include "core/DialogButtons.h"
+#include "link/CommandSink.h"
+#include "params/accounts/AccountDialogLayout.h"
+#include "params/accounts/AccountRules.h"
+#include "params/accounts/AccountTexts.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace pabx {
+
+frmRoamRangeSetup::frmRoamRangeSetup(int nAccountAddr, const QString& cellText, const QString& storedRoam,
+                                     CommandSink& sink, ExtensionPorts ports, QWidget* parent)
+    : QDialog(parent), nAccountAddr_(nAccountAddr), sink_(sink), ports_(std::move(ports)) {
+    makeDepositToolWindow(*this, QStringLiteral("frmRoamRangeSetup"), AccountText::RoamTitle);
+    optGlobalRoam = new QRadioButton(AccountText::GlobalRoam);
+    optGroupRoam = new QRadioButton(AccountText::GroupRoamOption);
+    optExtRoam = new QRadioButton(AccountText::ExtRoamOption);
+    txtInput = new QLineEdit();
+    auto* options = new QGridLayout();
+    keepBesideChosenOption(*options, *txtInput, {optGlobalRoam, optGroupRoam, optExtRoam}, {optGlobalRoam});
+
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch(1);
+    addConfirmButtons(buttons, this, AccountText::Confirm, AccountText::Cancel, [this] { confirm(); });
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(options);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    const RoamOpening opening = roamOpening(cellText, storedRoam, ports_);
+    QRadioButton* chosen[] = {optGlobalRoam, optGroupRoam, optExtRoam};
+    chosen[int(opening.choice)]->setChecked(true);
+    txtInput->setText(opening.text);
+    txtInput->selectAll();
+}
+
+void frmRoamRangeSetup::confirm() {
+    const RoamChoice choice = optGroupRoam->isChecked() ? RoamChoice::Group
+                              : optExtRoam->isChecked() ? RoamChoice::Extension
+                                                        : RoamChoice::Global;
+    const std::optional<QString> line = roamLine(nAccountAddr_, choice, txtInput->text(), ports_);
+    if (!line) {
+        txtInput->selectAll();
+        txtInput->setFocus();
+        return;
+    }
+    sink_.SendCommand(*line);
+    accept();
+}
+
+} // namespace pabx
