@@ -6,8 +6,9 @@
 #include "link/Codecs.h"
 #include "link/CommandSink.h"
 #include "link/Validation.h"
-#include "params/extensions/ExtColumns.h"
+#include "params/common/BatchTexts.h"
 #include "params/common/ExtDirectory.h"
+#include "params/extensions/ExtColumns.h"
 #include "params/extensions/ExtExport.h"
 #include "params/extensions/ExtItems.h"
 #include "params/extensions/ExtRules.h"
@@ -45,7 +46,7 @@ int ExtView::viewCode() const {
 
 void ExtView::build() {
     panel_.clearToolbar();
-    panel_.addButton(ExtText::BatchButton, ExtText::BatchButtonTip);
+    panel_.addButton(BatchText::Button, BatchText::ButtonTip);
     panel_.addButton(ParamText::SaveParameters, ParamText::SaveParametersTip);
     panel_.addButton(ExtText::FindButton, ExtText::FindButtonTip);
     panel_.addButton(ExtText::NumberingButton, ExtText::NumberingButtonTip);
@@ -213,7 +214,7 @@ ExtBatchGrid ExtView::batchGrid() {
         grid.setUpdatesEnabled(false);
         for (int row = std::max(first + 1, 1); row <= last + 1 && row < grid.rows(); ++row)
             for (int column : columns)
-                grid.setText(row, column, ExtText::Pending);
+                grid.setText(row, column, BatchText::Pending);
         grid.setUpdatesEnabled(true);
     };
     hooks.setCell = [this](int port, int column, const QString& text) {

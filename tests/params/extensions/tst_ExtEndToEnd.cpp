@@ -4,6 +4,7 @@
 #include "core/Databases.h"
 #include "link/PacedSending.h"
 #include "link/ProgressDisplay.h"
+#include "params/common/BatchTexts.h"
 #include "params/common/ExtDirectory.h"
 #include "params/extensions/ExtStore.h"
 #include "params/extensions/ExtTexts.h"
@@ -232,7 +233,7 @@ private slots:
         QCOMPARE(received.mid(received.size() - 2), (QStringList{"CC911001", "CC0601"}));
         // The placeholders of the ports never reached stay until the switch answers them.
         QCOMPARE(grid().text(1, 4), QStringLiteral("2"));
-        QCOMPARE(grid().text(10, 4), ExtText::Pending);
+        QCOMPARE(grid().text(10, 4), BatchText::Pending);
         QVERIFY(grid().isEnabled());
     }
 };
