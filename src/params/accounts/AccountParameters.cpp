@@ -11,7 +11,8 @@ AccountParameters::AccountParameters(const ExtDirectory& directory, QSqlDatabase
 
 void AccountParameters::registerHandlers(MessageHandlers& handlers) {
     handlers.registerHandler(QStringLiteral("32"), [this](const QString& line) { OnAccountItemReply(line); });
-    handlers.registerHandler(QStringLiteral("31"), [this](const QString& line) { OnAccountBlockReply(line); });
+    handlers.registerHandler(QStringLiteral("31"),
+                             [this](const QString& line) { OnAccountBlockReply(line); });
 }
 
 void AccountParameters::OnAccountItemReply(const QString& line) {

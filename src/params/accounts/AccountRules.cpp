@@ -52,17 +52,23 @@ template <typename T> std::optional<T> refuse(const QString& message) {
     return std::nullopt;
 }
 
-// A typed amount, refused with a message when it is not one.
-std::optional<Money> typedAmount(const QString& text) {
-    const std::optional<Money> amount = accountAmount(text);
-    return amount ? amount : refuse<Money>(AccountText::AmountNotNumber);
-}
-
 QString depositLine(int account, Money balance) {
     return accountItemLine(BalanceItem, account, MoneyToHex(balance));
 }
 
 } // namespace
+
+std::optional<Money> typedAmount(const QString& text) {
+    const std::optional<Money> amount = accountAmount(text);
+    return amount ? amount : refuse<Money>(AccountText::AmountNotNumber);
+}
+
+std::optional<QString> typedColumnValue(int column, const QString& input) {
+    const TypedRule* rule = typedRule(column);
+    if (!rule || !CheckRange(input, rule->minimum, rule->maximum))
+        return std::nullopt;
+    return Hex2(qint64(std::nearbyint(LeadingNumber(input))));
+}
 
 AccountAction accountColumnAction(int column) {
     switch (column) {
@@ -107,10 +113,10 @@ QStringList accountDepositModeLines(int account, bool leavingDeposit) {
 }
 
 std::optional<QString> accountCommitLine(int account, int column, const QString& input) {
-    const TypedRule* rule = typedRule(column);
-    if (!rule || !CheckRange(input, rule->minimum, rule->maximum))
+    const std::optional<QString> value = typedColumnValue(column, input);
+    if (!value)
         return std::nullopt;
-    return accountItemLine(rule->item, account, Hex2(qint64(std::nearbyint(LeadingNumber(input)))));
+    return accountItemLine(typedRule(column)->item, account, *value);
 }
 
 bool checkAccountInfo(const QString& input) {

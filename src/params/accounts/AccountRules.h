@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/Codecs.h"
 #include "params/common/ExtensionPorts.h"
 
 #include <QString>
@@ -31,6 +32,12 @@ QString accountToggleLine(int account, const QString& cellText);
 QString clearAccountPasswordLine(int account);
 // Leaving deposit mode (the cell shows "押金": mode off and the balance cleared) or entering it.
 QStringList accountDepositModeLines(int account, bool leavingDeposit);
+
+// A typed amount; nothing after a message when the text is not a number with at most two decimals.
+std::optional<Money> typedAmount(const QString& text);
+// The wire value (Hex2) of typed text for the grade (column 3, 1-8) or the hold time (column 5,
+// 5-99); nothing after the range message, or for another column.
+std::optional<QString> typedColumnValue(int column, const QString& input);
 
 // The setting line of typed text for the grade (column 3) or the hold time (column 5); nothing
 // when the check fails or the column is not one of them.

@@ -32,10 +32,6 @@ inline const QString StoredAmountNotNumber =
 inline const QString GroupNotNumber = QStringLiteral("组号必须是数字！");
 inline const QString ExtensionBeyondByte = QStringLiteral("固定分机只能是物理地址0到255的分机！");
 
-// Tool bar of the view.
-inline const QString BatchButton = QStringLiteral("批量处理");
-inline const QString BatchButtonTip = QStringLiteral("批量获取、修改、上传交换机数据");
-
 // The batch dialog frmAccountBatchPara.
 inline const QString BatchTitle = QStringLiteral("帐号参数批处理");
 inline const QString BatchRangeFrame = QStringLiteral("范围限定（帐号1-15）");

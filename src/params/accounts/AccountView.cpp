@@ -24,8 +24,8 @@ namespace {
 constexpr int HeaderHeightTwips = 600;
 } // namespace
 
-AccountView::AccountView(ParameterPanel& panel, AccountParameters& table, CommandSink& sink, BatchLink& batchLink,
-                         AccountViewDialogs& dialogs)
+AccountView::AccountView(ParameterPanel& panel, AccountParameters& table, CommandSink& sink,
+                         BatchLink& batchLink, AccountViewDialogs& dialogs)
     : panel_(panel), table_(table), sink_(sink), batchLink_(batchLink), dialogs_(dialogs) {
     table_.setCellListener(
         [this](int account, int column, const QString& text) { showCell(account, column, text); });
@@ -147,16 +147,17 @@ void AccountView::runBatch() {
     panel_.setButtonEnabled(BatchButton, false);
     const std::optional<BatchRequest> request = dialogs_.batch();
     if (request && !request->colContent.isEmpty())
-        RunAccountBatch(*request, batchLink_, table_, [this](const QList<int>& columns, int first, int last) {
-            if (appState().CurrentView != viewCode())
-                return;
-            FlexGrid& grid = panel_.grid();
-            grid.setUpdatesEnabled(false);
-            for (int row = std::max(first + 1, 1); row <= last + 1 && row < grid.rows(); ++row)
-                for (int column : columns)
-                    grid.setText(row, column, BatchText::Pending);
-            grid.setUpdatesEnabled(true);
-        });
+        RunAccountBatch(
+            *request, batchLink_, table_.database(), [this](const QList<int>& columns, int first, int last) {
+                if (appState().CurrentView != viewCode())
+                    return;
+                FlexGrid& grid = panel_.grid();
+                grid.setUpdatesEnabled(false);
+                for (int row = std::max(first + 1, 1); row <= last + 1 && row < grid.rows(); ++row)
+                    for (int column : columns)
+                        grid.setText(row, column, BatchText::Pending);
+                grid.setUpdatesEnabled(true);
+            });
     grid.setEnabled(true);
     batchRunning_ = false;
     // The operator may have opened another view meanwhile; its buttons stay as they are.

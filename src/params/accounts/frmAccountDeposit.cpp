@@ -44,9 +44,9 @@ void frmAccountDeposit::confirm() {
         reject(); // an account without a row has nothing to set
         return;
     }
-    const std::optional<AccountDepositChange> change =
-        accountDepositChange(nAccountAddr_, optSetDeposit->isChecked() ? DepositChoice::Set : DepositChoice::Add,
-                             txtInput->text(), *cumulative, *balance);
+    const std::optional<AccountDepositChange> change = accountDepositChange(
+        nAccountAddr_, optSetDeposit->isChecked() ? DepositChoice::Set : DepositChoice::Add, txtInput->text(),
+        *cumulative, *balance);
     if (!change) {
         txtInput->selectAll();
         txtInput->setFocus();

@@ -15,7 +15,8 @@ class CommandSink;
 class frmAccountDeposit final : public QDialog {
     Q_OBJECT
 public:
-    frmAccountDeposit(int nAccountAddr, AccountParameters& table, CommandSink& sink, QWidget* parent = nullptr);
+    frmAccountDeposit(int nAccountAddr, AccountParameters& table, CommandSink& sink,
+                      QWidget* parent = nullptr);
 
     QRadioButton* optSetDeposit;
     QRadioButton* optAddDeposit;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "params/extensions/ExtBatch.h"
+#include "params/common/BatchFrames.h"
 #include "params/common/ExtensionPorts.h"
+#include "params/extensions/ExtBatch.h"
 
 #include <QDialog>
 #include <QList>
@@ -10,7 +11,6 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QRadioButton;
 
 namespace pabx {
 
@@ -24,10 +24,10 @@ public:
     // The batch to run; nothing when cancelled or when "确定" stopped at an input error.
     const std::optional<ExtBatchRequest>& request() const { return request_; }
 
-    void setMode(const QString& sMode);
-    QString mode() const;
-    QLineEdit& startBox() const { return *txtStart; }
-    QLineEdit& endBox() const { return *txtEnd; }
+    void setMode(const QString& sMode) { frames_.setMode(sMode); }
+    QString mode() const { return frames_.mode(); }
+    QLineEdit& startBox() const { return *frames_.txtStart; }
+    QLineEdit& endBox() const { return *frames_.txtEnd; }
     QCheckBox& item(int index) const { return *chkItem[index]; }
     QComboBox& value(int index) const { return *cboContent[index]; }
     void selectAll(bool checked);
@@ -41,11 +41,7 @@ private:
 
     int extPortCount_;
     ExtensionPorts ports_;
-    QRadioButton* optRead;
-    QRadioButton* optReplace;
-    QRadioButton* optUnified;
-    QLineEdit* txtStart;
-    QLineEdit* txtEnd;
+    BatchFrames frames_;
     QList<QCheckBox*> chkItem;
     QList<QComboBox*> cboContent;
     std::optional<ExtBatchRequest> request_;
