@@ -31,6 +31,8 @@ void keepBesideChosenOption(QGridLayout& grid, QWidget& box, const QList<QRadioB
             grid.removeWidget(&box);
             grid.addWidget(&box, row, 1);
             box.setVisible(shown);
+            if (shown)
+                box.setFocus();
         });
     }
 }

@@ -17,7 +17,8 @@ namespace pabx {
 void makeDepositToolWindow(QDialog& dialog, const QString& objectName, const QString& title);
 
 // Puts the options in the first column of the grid, one per row, and keeps the box in the second
-// column beside the chosen one; the box is hidden while an option of `without` is chosen.
+// column beside the chosen one, with the focus; the box is hidden while an option of `without` is
+// chosen.
 void keepBesideChosenOption(QGridLayout& grid, QWidget& box, const QList<QRadioButton*>& options,
                             const QList<QRadioButton*>& without = {});
 

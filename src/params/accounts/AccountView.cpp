@@ -77,6 +77,8 @@ void AccountView::beginEdit(const GridCell& cell) {
         panel_.ShowCellEditor();
         return;
     case AccountAction::Roam:
+        // The cursor stays on the account the dialog works on.
+        panel_.setSuppressRowAdvance(true);
         dialogs_.roam(account, cell.text);
         return;
     case AccountAction::Password:
@@ -88,6 +90,7 @@ void AccountView::beginEdit(const GridCell& cell) {
         toggleDepositMode(account, cell.text);
         return;
     case AccountAction::Deposit:
+        panel_.setSuppressRowAdvance(true);
         dialogs_.deposit(account);
         return;
     }
