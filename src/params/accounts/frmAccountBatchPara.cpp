@@ -12,7 +12,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace pabx {
@@ -23,12 +25,32 @@ constexpr int ItemColumns = 2; // the eight items stand in two columns of check 
 } // namespace
 
 frmAccountBatchPara::frmAccountBatchPara(AccountParameters& table, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), table_(table),
-      frames_(AccountText::BatchRangeFrame, AccountText::BatchFirstDefault, AccountText::BatchLastDefault) {
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), table_(table) {
     setObjectName(QStringLiteral("frmAccountBatchPara"));
     setWindowTitle(AccountText::BatchTitle);
     setModal(true);
-    frames_.onModeChanged(this, [this] { modeChanged(); });
+
+    auto* modes = new QGroupBox(BatchText::ModeFrame);
+    optRead = new QRadioButton(BatchText::ModeRead);
+    optReplace = new QRadioButton(BatchText::ModeReplace);
+    optUnified = new QRadioButton(BatchText::ModeUnified);
+    auto* modeLayout = new QHBoxLayout(modes);
+    for (QRadioButton* option : {optRead, optReplace, optUnified}) {
+        modeLayout->addWidget(option);
+        connect(option, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                modeChanged();
+        });
+    }
+
+    auto* range = new QGroupBox(AccountText::BatchRangeFrame);
+    txtStart = new QLineEdit(AccountText::BatchFirstDefault);
+    txtEnd = new QLineEdit(AccountText::BatchLastDefault);
+    auto* rangeLayout = new QHBoxLayout(range);
+    rangeLayout->addWidget(new QLabel(BatchText::From));
+    rangeLayout->addWidget(txtStart);
+    rangeLayout->addWidget(new QLabel(BatchText::To));
+    rangeLayout->addWidget(txtEnd);
 
     auto* items = new QGroupBox(BatchText::ItemsFrame);
     buildItems(items);
@@ -38,11 +60,14 @@ frmAccountBatchPara::frmAccountBatchPara(AccountParameters& table, QWidget* pare
     addConfirmButtons(buttons, this, BatchText::Ok, BatchText::Cancel, [this] { confirm(); });
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(frames_.row());
+    auto* top = new QHBoxLayout();
+    top->addWidget(modes, 2);
+    top->addWidget(range, 1);
+    layout->addLayout(top);
     layout->addWidget(items);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    modeChanged();
+    optRead->setChecked(true);
 }
 
 void frmAccountBatchPara::buildItems(QWidget* frame) {
@@ -71,10 +96,25 @@ void frmAccountBatchPara::buildItems(QWidget* frame) {
     }
 }
 
+void frmAccountBatchPara::setMode(const QString& sMode) {
+    if (sMode == BatchMode::Replace)
+        optReplace->setChecked(true);
+    else if (sMode == BatchMode::Unified)
+        optUnified->setChecked(true);
+    else
+        optRead->setChecked(true);
+}
+
+QString frmAccountBatchPara::mode() const {
+    if (optReplace->isChecked())
+        return BatchMode::Replace;
+    return optUnified->isChecked() ? BatchMode::Unified : BatchMode::Read;
+}
+
 // Values are chosen only for "Unified"; the cumulative deposit is kept on the computer, so there is
 // nothing of it to read from or replace on the switch.
 void frmAccountBatchPara::modeChanged() {
-    const bool unified = frames_.mode() == BatchMode::Unified;
+    const bool unified = optUnified->isChecked();
     for (QComboBox* box : std::as_const(cboContent))
         box->setVisible(unified);
     QCheckBox* cumulative = chkItem[AccountCumulativeIndex];
@@ -85,7 +125,7 @@ void frmAccountBatchPara::modeChanged() {
 
 void frmAccountBatchPara::confirm() {
     request_.reset();
-    AccountBatchForm form{frames_.mode(), frames_.txtStart->text(), frames_.txtEnd->text(), {}, {}};
+    AccountBatchForm form{mode(), txtStart->text(), txtEnd->text(), {}, {}};
     for (int index = 0; index < chkItem.size(); ++index) {
         form.checked.append(chkItem[index]->isChecked());
         form.values.append(cboContent[index]->currentText());

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "params/common/BatchEngine.h"
-#include "params/common/BatchFrames.h"
 
 #include <QDialog>
 #include <QList>
@@ -10,6 +9,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QRadioButton;
 
 namespace pabx {
 
@@ -26,9 +26,10 @@ public:
     // The batch to run; nothing when cancelled or when "确定" stopped at an input error.
     const std::optional<BatchRequest>& request() const { return request_; }
 
-    void setMode(const QString& sMode) { frames_.setMode(sMode); }
-    QLineEdit& startBox() const { return *frames_.txtStart; }
-    QLineEdit& endBox() const { return *frames_.txtEnd; }
+    void setMode(const QString& sMode);
+    QString mode() const;
+    QLineEdit& startBox() const { return *txtStart; }
+    QLineEdit& endBox() const { return *txtEnd; }
     QCheckBox& item(int index) const { return *chkItem[index]; }
     QComboBox& value(int index) const { return *cboContent[index]; }
     // "确定": stores the cumulative deposit and closes the dialog when the choice is complete.
@@ -39,7 +40,11 @@ private:
     void modeChanged();
 
     AccountParameters& table_;
-    BatchFrames frames_;
+    QRadioButton* optRead;
+    QRadioButton* optReplace;
+    QRadioButton* optUnified;
+    QLineEdit* txtStart;
+    QLineEdit* txtEnd;
     QList<QCheckBox*> chkItem;
     QList<QComboBox*> cboContent;
     std::optional<BatchRequest> request_;

@@ -26,13 +26,32 @@ constexpr int ValueBoxWidth = 110;
 
 frmExtBatchPara::frmExtBatchPara(int extPortCount, ExtensionPorts ports, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), extPortCount_(extPortCount),
-      ports_(std::move(ports)),
-      frames_(ExtText::BatchRangeFrame, QStringLiteral("0"), QString::number(extPortCount - 1)) {
+      ports_(std::move(ports)) {
     setObjectName(QStringLiteral("frmExtBatchPara"));
     setWindowTitle(ExtText::BatchTitle);
     setModal(true);
 
-    frames_.onModeChanged(this, [this] { modeChanged(); });
+    auto* modes = new QGroupBox(BatchText::ModeFrame);
+    optRead = new QRadioButton(BatchText::ModeRead);
+    optReplace = new QRadioButton(BatchText::ModeReplace);
+    optUnified = new QRadioButton(BatchText::ModeUnified);
+    auto* modeLayout = new QHBoxLayout(modes);
+    for (QRadioButton* option : {optRead, optReplace, optUnified}) {
+        modeLayout->addWidget(option);
+        connect(option, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                modeChanged();
+        });
+    }
+
+    auto* range = new QGroupBox(ExtText::BatchRangeFrame);
+    txtStart = new QLineEdit(QStringLiteral("0"));
+    txtEnd = new QLineEdit(QString::number(extPortCount - 1));
+    auto* rangeLayout = new QHBoxLayout(range);
+    rangeLayout->addWidget(new QLabel(BatchText::From));
+    rangeLayout->addWidget(txtStart);
+    rangeLayout->addWidget(new QLabel(BatchText::To));
+    rangeLayout->addWidget(txtEnd);
 
     auto* items = new QGroupBox(BatchText::ItemsFrame);
     buildItems(items);
@@ -48,11 +67,15 @@ frmExtBatchPara::frmExtBatchPara(int extPortCount, ExtensionPorts ports, QWidget
     addConfirmButtons(buttons, this, BatchText::Ok, BatchText::Cancel, [this] { confirm(); });
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(frames_.row());
+    auto* top = new QHBoxLayout();
+    top->addWidget(modes, 2);
+    top->addWidget(range, 1);
+    layout->addLayout(top);
     layout->addWidget(items);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    optRead->setChecked(true);
     modeChanged();
 }
 
@@ -81,10 +104,25 @@ void frmExtBatchPara::buildItems(QWidget* frame) {
     }
 }
 
+void frmExtBatchPara::setMode(const QString& sMode) {
+    if (sMode == ExtBatchMode::Replace)
+        optReplace->setChecked(true);
+    else if (sMode == ExtBatchMode::Unified)
+        optUnified->setChecked(true);
+    else
+        optRead->setChecked(true);
+}
+
+QString frmExtBatchPara::mode() const {
+    if (optReplace->isChecked())
+        return ExtBatchMode::Replace;
+    return optUnified->isChecked() ? ExtBatchMode::Unified : ExtBatchMode::Read;
+}
+
 // Values are chosen only for "Unified"; the cumulative deposit is kept on the computer, so there is
 // nothing of it to read from or replace on the switch.
 void frmExtBatchPara::modeChanged() {
-    const bool unified = frames_.optUnified->isChecked();
+    const bool unified = optUnified->isChecked();
     for (QComboBox* box : std::as_const(cboContent))
         box->setVisible(unified);
     QCheckBox* cumulative = chkItem[CumulativeIndex];
@@ -109,7 +147,7 @@ void frmExtBatchPara::selectAll(bool checked) {
 
 void frmExtBatchPara::confirm() {
     request_.reset();
-    ExtBatchForm form{mode(), frames_.txtStart->text(), frames_.txtEnd->text(), {}, {}};
+    ExtBatchForm form{mode(), txtStart->text(), txtEnd->text(), {}, {}};
     for (int index = 0; index < chkItem.size(); ++index) {
         form.checked.append(chkItem[index]->isChecked());
         form.values.append(cboContent[index]->currentText());

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "params/common/BatchFrames.h"
-#include "params/common/ExtensionPorts.h"
 #include "params/extensions/ExtBatch.h"
+#include "params/common/ExtensionPorts.h"
 
 #include <QDialog>
 #include <QList>
@@ -11,6 +10,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QRadioButton;
 
 namespace pabx {
 
@@ -24,10 +24,10 @@ public:
     // The batch to run; nothing when cancelled or when "确定" stopped at an input error.
     const std::optional<ExtBatchRequest>& request() const { return request_; }
 
-    void setMode(const QString& sMode) { frames_.setMode(sMode); }
-    QString mode() const { return frames_.mode(); }
-    QLineEdit& startBox() const { return *frames_.txtStart; }
-    QLineEdit& endBox() const { return *frames_.txtEnd; }
+    void setMode(const QString& sMode);
+    QString mode() const;
+    QLineEdit& startBox() const { return *txtStart; }
+    QLineEdit& endBox() const { return *txtEnd; }
     QCheckBox& item(int index) const { return *chkItem[index]; }
     QComboBox& value(int index) const { return *cboContent[index]; }
     void selectAll(bool checked);
@@ -41,7 +41,11 @@ private:
 
     int extPortCount_;
     ExtensionPorts ports_;
-    BatchFrames frames_;
+    QRadioButton* optRead;
+    QRadioButton* optReplace;
+    QRadioButton* optUnified;
+    QLineEdit* txtStart;
+    QLineEdit* txtEnd;
     QList<QCheckBox*> chkItem;
     QList<QComboBox*> cboContent;
     std::optional<ExtBatchRequest> request_;
