@@ -6,6 +6,10 @@
 
 namespace pabx::test {
 
+// What every batch sends before its work, and the end of its record.
+inline const QStringList BatchOpening = {"CC0600", "CC911000"};
+inline const QStringList BatchClosing = {"CC911001", "CC0601", "hide"};
+
 // Records the batch's sends and progress steps in order; the operator "closes the progress
 // window" after a number of confirmed sends.
 class RecordingBatchLink final : public BatchLink {

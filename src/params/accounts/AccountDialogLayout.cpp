@@ -1,9 +1,14 @@
 #include "params/accounts/AccountDialogLayout.h"
 
+#include "core/DialogButtons.h"
+#include "params/accounts/AccountTexts.h"
+
 #include <QDialog>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLayout>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace pabx {
 
@@ -12,6 +17,14 @@ void makeDepositToolWindow(QDialog& dialog, const QString& objectName, const QSt
     dialog.setObjectName(objectName);
     dialog.setWindowTitle(title);
     dialog.setWindowModality(Qt::WindowModal);
+}
+
+void addConfirmRow(QDialog& dialog, QVBoxLayout& layout, std::function<void()> confirm) {
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch(1);
+    addConfirmButtons(buttons, &dialog, AccountText::Confirm, AccountText::Cancel, std::move(confirm));
+    layout.addLayout(buttons);
+    layout.setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void keepBesideChosenOption(QGridLayout& grid, QWidget& box, const QList<QRadioButton*>& options,

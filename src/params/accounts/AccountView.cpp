@@ -46,14 +46,7 @@ void AccountView::build() {
 
     FlexGrid& grid = panel_.grid();
     grid.setUpdatesEnabled(false);
-    const QList<AccountColumnDef>& columns = accountColumns();
-    grid.reset(int(columns.size()), 1);
-    grid.setHeaderHeightTwips(HeaderHeightTwips);
-    for (int c = 0; c < columns.size(); ++c) {
-        grid.setHeaderText(c, columns[c].header);
-        grid.setColWidthTwips(c, columns[c].widthTwips);
-        grid.setColAlignment(c, Qt::AlignCenter);
-    }
+    layoutCentredColumns(grid, accountColumns(), 1, HeaderHeightTwips);
     QList<QStringList> rows;
     for (const QStringList& row : indexedRows(table_.database(), AccountTable, accountColumnFields(),
                                               std::numeric_limits<int>::min(), appState().AccountCount - 1))

@@ -1,6 +1,5 @@
 #include "params/accounts/frmAccountDeposit.h"
 
-#include "core/DialogButtons.h"
 #include "link/CommandSink.h"
 #include "params/accounts/AccountDialogLayout.h"
 #include "params/accounts/AccountItems.h"
@@ -9,7 +8,6 @@
 #include "params/accounts/AccountTexts.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -26,13 +24,9 @@ frmAccountDeposit::frmAccountDeposit(int nAccountAddr, AccountParameters& table,
     auto* options = new QGridLayout();
     keepBesideChosenOption(*options, *txtInput, {optSetDeposit, optAddDeposit});
 
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch(1);
-    addConfirmButtons(buttons, this, AccountText::Confirm, AccountText::Cancel, [this] { confirm(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(options);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    addConfirmRow(*this, *layout, [this] { confirm(); });
     // Adding keeps what the guest has paid so far: a setting by mistake would lose it.
     optAddDeposit->setChecked(true);
 }

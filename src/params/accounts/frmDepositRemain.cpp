@@ -1,6 +1,5 @@
 #include "params/accounts/frmDepositRemain.h"
 
-#include "core/DialogButtons.h"
 #include "link/CommandSink.h"
 #include "params/accounts/AccountDialogLayout.h"
 #include "params/accounts/AccountRules.h"
@@ -33,15 +32,11 @@ frmDepositRemain::frmDepositRemain(int port, CommandSink& sink, std::function<vo
     amount->addWidget(new QLabel(AccountText::RemainAmount));
     amount->addWidget(txtMoney);
 
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch(1);
-    addConfirmButtons(buttons, this, AccountText::Confirm, AccountText::Cancel, [this] { confirm(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
     layout->addLayout(amount);
     layout->addWidget(new QLabel(AccountText::RemainNote));
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    addConfirmRow(*this, *layout, [this] { confirm(); });
 }
 
 void frmDepositRemain::confirm() {

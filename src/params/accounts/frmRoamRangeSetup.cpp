@@ -1,13 +1,11 @@
 #include "params/accounts/frmRoamRangeSetup.h"
 
-#include "core/DialogButtons.h"
 #include "link/CommandSink.h"
 #include "params/accounts/AccountDialogLayout.h"
 #include "params/accounts/AccountRules.h"
 #include "params/accounts/AccountTexts.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -25,13 +23,9 @@ frmRoamRangeSetup::frmRoamRangeSetup(int nAccountAddr, const QString& cellText, 
     auto* options = new QGridLayout();
     keepBesideChosenOption(*options, *txtInput, {optGlobalRoam, optGroupRoam, optExtRoam}, {optGlobalRoam});
 
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch(1);
-    addConfirmButtons(buttons, this, AccountText::Confirm, AccountText::Cancel, [this] { confirm(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(options);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    addConfirmRow(*this, *layout, [this] { confirm(); });
 
     const RoamOpening opening = roamOpening(cellText, storedRoam, ports_);
     QRadioButton* chosen[] = {optGlobalRoam, optGroupRoam, optExtRoam};

@@ -55,14 +55,7 @@ void ExtView::build() {
 
     FlexGrid& grid = panel_.grid();
     grid.setUpdatesEnabled(false);
-    const QList<ExtColumnDef>& columns = extColumns();
-    grid.reset(int(columns.size()), 1);
-    grid.setHeaderHeightTwips(HeaderHeightTwips);
-    for (int c = 0; c < columns.size(); ++c) {
-        grid.setHeaderText(c, columns[c].header);
-        grid.setColWidthTwips(c, columns[c].widthTwips);
-        grid.setColAlignment(c, Qt::AlignCenter);
-    }
+    layoutCentredColumns(grid, extColumns(), 1, HeaderHeightTwips);
     QList<QStringList> rows;
     for (const QStringList& row : extRows(table_.database(), extColumnFields(),
                                           std::numeric_limits<int>::min(), appState().ExtPortCount - 1))

@@ -7,11 +7,6 @@
 
 using namespace pabx;
 
-namespace {
-const QStringList Opening = {"CC0600", "CC911000"};
-const QStringList Closing = {"CC911001", "CC0601", "hide"};
-} // namespace
-
 // The account batch's exact line sequences in its three modes, its placeholders and its stop on
 // cancel.
 class AccountBatchTest : public QObject {
@@ -39,10 +34,10 @@ private slots:
 
     void readAsksForEveryItemAndEndsTheRead() {
         run(BatchMode::Read, {"01", "04", "10", "03"}, 0, 14);
-        const QStringList expected = QStringList{"show 3"} + Opening +
+        const QStringList expected = QStringList{"show 3"} + test::BatchOpening +
                                      QStringList{"confirm CC30010000000E", "confirm CC30040000000E",
                                                  "confirm CC30100000000E", "CC0400"} +
-                                     Closing;
+                                     test::BatchClosing;
         QCOMPARE(link.entries, expected);
         QCOMPARE(pending, (QList<std::tuple<QList<int>, int, int>>{{{1, 4, 9}, 0, 14}}));
     }
@@ -57,8 +52,8 @@ private slots:
                               "4600",
                               "CC321000030000"
                               "4600"}));
-        QCOMPARE(link.entries.mid(1, 2), Opening);
-        QCOMPARE(link.entries.mid(link.entries.size() - 3), Closing);
+        QCOMPARE(link.entries.mid(1, 2), test::BatchOpening);
+        QCOMPARE(link.entries.mid(link.entries.size() - 3), test::BatchClosing);
     }
 
     void unifiedLeavesOutAnAmountTheWireCannotCarry() {
@@ -97,7 +92,7 @@ private slots:
         link.cancelAfter = 3;
         run(BatchMode::Unified, {"0101", "0202"}, 0, 9);
         QCOMPARE(link.confirmedLines(), (QStringList{"CC3201000001", "CC3201000101", "CC3201000201"}));
-        QCOMPARE(link.entries.mid(link.entries.size() - 3), Closing);
+        QCOMPARE(link.entries.mid(link.entries.size() - 3), test::BatchClosing);
     }
 };
 

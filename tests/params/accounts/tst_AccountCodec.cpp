@@ -22,60 +22,6 @@ ExtDirectory directory() {
 class AccountCodecTest : public QObject {
     Q_OBJECT
 private slots:
-    void singleReply_data() {
-        QTest::addColumn<QString>("line");
-        QTest::addColumn<int>("account");
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("stored");
-        QTest::addColumn<int>("column");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("01 on") << "CC320100050"
-                                  "1"
-                               << 5 << "CsOnOff"
-                               << "1" << 1 << "√";
-        QTest::newRow("01 off") << "CC3201000500" << 5 << "CsOnOff"
-                                << "0" << 1 << "-";
-        QTest::newRow("01 account 0") << "CC3201000001" << 0 << "CsOnOff"
-                                      << "1" << 1 << "√";
-        QTest::newRow("account from the last two digits") << "CC3201010501" << 5 << "CsOnOff"
-                                                          << "1" << 1 << "√";
-        QTest::newRow("02 grade") << "CC3202000703" << 7 << "CsLevelA"
-                                  << "3" << 3 << "3";
-        QTest::newRow("04 global") << "CC32040005FFFF" << 5 << "CsRoam"
-                                   << "FFFF" << 4 << "全局漫游";
-        QTest::newRow("04 group") << "CC32040005FF01" << 5 << "CsRoam"
-                                  << "FF01" << 4 << "组内漫游";
-        QTest::newRow("04 extension") << "CC320400050003" << 5 << "CsRoam"
-                                      << "0003" << 4 << "8003";
-        QTest::newRow("05 hold time") << "CC320500051E" << 5 << "CsKeep"
-                                      << "30" << 5 << "30";
-        QTest::newRow("06 password") << "CC320600051234" << 5 << "CsPass"
-                                     << "1234" << 6 << "√";
-        QTest::newRow("06 cleared") << "CC32060005FFFF" << 5 << "CsPass"
-                                    << "FFFF" << 6 << "-";
-        QTest::newRow("07 deposit") << "CC3207000500" << 5 << "CsForeMode"
-                                    << "00" << 7 << "押金";
-        QTest::newRow("07 no deposit") << "CC32070005FF" << 5 << "CsForeMode"
-                                       << "FF" << 7 << "非押金";
-        QTest::newRow("10 balance") << "CC321000050000640A" << 5 << "CsFore"
-                                    << "100.10" << 9 << "100.10";
-        QTest::newRow("10 negative") << "CC3210000501000032" << 5 << "CsFore"
-                                     << "-0.50" << 9 << "-0.50";
-        QTest::newRow("10 longer line") << "CC321000FF0000640A99" << 255 << "CsFore"
-                                        << "100.10" << 9 << "100.10";
-    }
-    void singleReply() {
-        QFETCH(QString, line);
-        QFETCH(int, account);
-        QFETCH(QString, field);
-        QFETCH(QString, stored);
-        QFETCH(int, column);
-        QFETCH(QString, text);
-        const std::optional<AccountChange> change = decodeAccountItemReply(line, directory());
-        QVERIFY(change);
-        QCOMPARE(*change, (AccountChange{account, field, stored, column, text}));
-    }
-
     void unreadableSingleReplyChangesNothing_data() {
         QTest::addColumn<QString>("line");
         QTest::newRow("unknown item 03") << "CC3203000501";

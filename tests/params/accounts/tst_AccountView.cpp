@@ -1,5 +1,6 @@
 #include "core/AppState.h"
 #include "core/Databases.h"
+#include "params/PanelActions.h"
 #include "params/RecordingBatchLink.h"
 #include "params/accounts/AccountFixture.h"
 #include "params/accounts/AccountParameters.h"
@@ -37,18 +38,8 @@ class AccountViewTest : public QObject {
     test::FakeAccountDialogs dialogs;
 
     FlexGrid& grid() { return panel->grid(); }
-    void activate(int column, const QString& text) {
-        grid().setText(Row, column, text);
-        grid().setCursor(Row, column);
-        panel->beginEdit();
-    }
-    void type(int column, const QString& text) {
-        grid().setCursor(Row, column);
-        panel->beginEdit();
-        QVERIFY(panel->editorVisible());
-        panel->editor().setText(text);
-        QTest::keyClick(&panel->editor(), Qt::Key_Return);
-    }
+    void activate(int column, const QString& text) { test::activateCell(*panel, Row, column, text); }
+    void type(int column, const QString& text) { test::typeIntoCell(*panel, Row, column, text); }
 
 private slots:
     void init() {

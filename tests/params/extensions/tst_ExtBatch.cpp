@@ -8,13 +8,6 @@
 
 using namespace pabx;
 
-namespace {
-
-const QStringList Opening = {"CC0600", "CC911000"};
-const QStringList Closing = {"CC911001", "CC0601", "hide"};
-
-} // namespace
-
 // The batch engine's exact line sequences in its three modes, its placeholders and its stop on cancel.
 class ExtBatchTest : public QObject {
     Q_OBJECT
@@ -47,10 +40,10 @@ private slots:
 
     void readAsksForEveryItemAndEndsTheRead() {
         run(ExtBatchMode::Read, {"03", "18", "14"}, 0, 511);
-        const QStringList expected = QStringList{"show 65"} + Opening +
+        const QStringList expected = QStringList{"show 65"} + test::BatchOpening +
                                      QStringList{"confirm CC2003000001FF", "confirm CC2018000001FF",
                                                  "confirm CC2014000001FF", "CC0400"} +
-                                     Closing;
+                                     test::BatchClosing;
         QCOMPARE(link.entries, expected);
         QCOMPARE(pending, (QList<std::tuple<QList<int>, int, int>>{{{4, 21, 22, 16}, 0, 511}}));
     }
@@ -79,8 +72,8 @@ private slots:
                                 .toUpper()
                                 .arg(8000 + port));
         QCOMPARE(link.confirmedLines(), expected);
-        QCOMPARE(link.entries.mid(1, 2), Opening);
-        QCOMPARE(link.entries.mid(link.entries.size() - 3), Closing);
+        QCOMPARE(link.entries.mid(1, 2), test::BatchOpening);
+        QCOMPARE(link.entries.mid(link.entries.size() - 3), test::BatchClosing);
     }
 
     void unifiedWritesEveryItemToEveryPort() {
@@ -98,7 +91,7 @@ private slots:
     void unifiedCumulativeDepositStaysLocal() {
         run(ExtBatchMode::Unified, {"4412.5"}, 2, 3);
         QVERIFY(link.confirmedLines().isEmpty());
-        const QStringList expected = QStringList{"show 1"} + Opening + Closing;
+        const QStringList expected = QStringList{"show 1"} + test::BatchOpening + test::BatchClosing;
         QCOMPARE(link.entries, expected);
         QCOMPARE(test::ExtFixture::field(2, "CsIniFore"), QStringLiteral("12.50"));
         QCOMPARE(test::ExtFixture::field(3, "CsIniFore"), QStringLiteral("12.50"));
@@ -166,7 +159,7 @@ private slots:
         run(mode, items, 0, 255);
         QCOMPARE(link.confirmedLines(), confirmed);
         QVERIFY(!link.entries.contains("CC0400"));
-        QCOMPARE(link.entries.mid(link.entries.size() - 3), Closing);
+        QCOMPARE(link.entries.mid(link.entries.size() - 3), test::BatchClosing);
     }
 
     void talkLimitsOfOnePort() {
