@@ -12,7 +12,7 @@
 
 namespace pabx {
 
-void makeDepositToolWindow(QDialog& dialog, const QString& objectName, const QString& title) {
+void makeAccountToolWindow(QDialog& dialog, const QString& objectName, const QString& title) {
     dialog.setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
     dialog.setObjectName(objectName);
     dialog.setWindowTitle(title);

@@ -16,7 +16,7 @@ namespace pabx {
 
 // The dialog's title and name, on top of every window, and window-modal: the main window it
 // belongs to takes no input until it closes, while the call that opens it returns at once.
-void makeDepositToolWindow(QDialog& dialog, const QString& objectName, const QString& title);
+void makeAccountToolWindow(QDialog& dialog, const QString& objectName, const QString& title);
 
 // Ends the dialog's layout with "确认" (which calls confirm) and "取消" at the right, and fixes the
 // dialog's size.

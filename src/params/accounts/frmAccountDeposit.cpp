@@ -17,7 +17,7 @@ namespace pabx {
 frmAccountDeposit::frmAccountDeposit(int nAccountAddr, AccountParameters& table, CommandSink& sink,
                                      QWidget* parent)
     : QDialog(parent), nAccountAddr_(nAccountAddr), table_(table), sink_(sink) {
-    makeDepositToolWindow(*this, QStringLiteral("frmAccountDeposit"), AccountText::DepositTitle);
+    makeAccountToolWindow(*this, QStringLiteral("frmAccountDeposit"), AccountText::DepositTitle);
     optSetDeposit = new QRadioButton(AccountText::SetDeposit);
     optAddDeposit = new QRadioButton(AccountText::AddDeposit);
     txtInput = new QLineEdit();

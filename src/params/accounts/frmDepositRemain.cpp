@@ -16,7 +16,7 @@ namespace pabx {
 
 frmDepositRemain::frmDepositRemain(int port, CommandSink& sink, std::function<void()> sent, QWidget* parent)
     : QDialog(parent), port_(port), sink_(sink), sent_(std::move(sent)) {
-    makeDepositToolWindow(*this, QStringLiteral("frmDepositRemain"), AccountText::RemainTitle);
+    makeAccountToolWindow(*this, QStringLiteral("frmDepositRemain"), AccountText::RemainTitle);
     auto* frame = new QGroupBox(AccountText::RemainFrame);
     optSet = new QRadioButton(AccountText::RemainSet);
     optAdd = new QRadioButton(AccountText::RemainAdd);

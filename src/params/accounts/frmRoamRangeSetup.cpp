@@ -15,7 +15,7 @@ namespace pabx {
 frmRoamRangeSetup::frmRoamRangeSetup(int nAccountAddr, const QString& cellText, const QString& storedRoam,
                                      CommandSink& sink, ExtensionPorts ports, QWidget* parent)
     : QDialog(parent), nAccountAddr_(nAccountAddr), sink_(sink), ports_(std::move(ports)) {
-    makeDepositToolWindow(*this, QStringLiteral("frmRoamRangeSetup"), AccountText::RoamTitle);
+    makeAccountToolWindow(*this, QStringLiteral("frmRoamRangeSetup"), AccountText::RoamTitle);
     optGlobalRoam = new QRadioButton(AccountText::GlobalRoam);
     optGroupRoam = new QRadioButton(AccountText::GroupRoamOption);
     optExtRoam = new QRadioButton(AccountText::ExtRoamOption);
