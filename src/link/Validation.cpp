@@ -17,6 +17,10 @@ std::optional<QString> RangeProblem(const QString& text, qint64 minimum, qint64 
     const double value = std::nearbyint(LeadingNumber(text)); // the default mode rounds halves to even
     if (value >= double(minimum) && value <= double(maximum))
         return std::nullopt;
+    return RangeMessage(minimum, maximum);
+}
+
+QString RangeMessage(qint64 minimum, qint64 maximum) {
     return QStringLiteral("参数只能在%1到%2之间").arg(minimum).arg(maximum);
 }
 

@@ -3,12 +3,16 @@
 #include "core/AppState.h"
 #include "link/CommandSink.h"
 #include "link/PacedSending.h"
-#include "params/destinations/DestView.h"
+#include "params/accounts/AccountParameters.h"
+#include "params/accounts/AccountView.h"
+#include "params/accounts/AccountWindows.h"
 #include "params/common/ExtDirectory.h"
 #include "params/common/ExtLookup.h"
+#include "params/destinations/DestView.h"
 #include "params/extensions/ExtView.h"
 #include "params/extensions/ExtWindows.h"
 #include "params/extensions/ExtensionParameters.h"
+#include "params/grid/FlexGrid.h"
 #include "params/grid/ParameterPanel.h"
 #include "params/system/SysParaView.h"
 
@@ -59,16 +63,31 @@ ParameterTables::ParameterTables(const Links& links)
     : pacing_(links.pacedSender), batchLink_(links.sink, links.pacedSender),
       systemParameters_(std::make_unique<SystemParameters>(links.sink, directoryPorts())),
       extensions_(std::make_unique<ExtensionParameters>(extDirectory(), switchDb())),
-      extWindows_(std::make_unique<ExtWindows>(
-          ExtWindows::Links{*extensions_, links.sink, directoryPorts(), links.monitorOpen, {}})),
+      accounts_(std::make_unique<AccountParameters>(extDirectory(), switchDb())),
+      accountWindows_(
+          std::make_unique<AccountWindows>(AccountWindows::Links{*accounts_, links.sink, directoryPorts()})),
       panel_(new ParameterPanel()) {
+    // Column 47 of the extension view opens the deposit balance dialog of the account dialogs; the
+    // extension view's cursor moves on once the setting has gone out.
+    const auto openDepositBalance = [this](int port) {
+        accountWindows_->depositRemain(port, [this] {
+            if (appState().CurrentView == View::Extensions)
+                panel_->grid().advanceRow();
+        });
+    };
+    extWindows_ = std::make_unique<ExtWindows>(
+        ExtWindows::Links{*extensions_, links.sink, directoryPorts(), links.monitorOpen, openDepositBalance});
     systemParameters_->registerHandlers(links.handlers);
     extensions_->registerHandlers(links.handlers);
+    accounts_->registerHandlers(links.handlers);
     extWindows_->setParent(panel_);
+    accountWindows_->setParent(panel_);
     panel_->setMonitorRecording(links.monitorRecording);
     panel_->addView(std::make_unique<SysParaView>(*panel_, *systemParameters_, links.sink, pacing_,
                                                   links.syncSwitchTime));
     panel_->addView(std::make_unique<ExtView>(*panel_, *extensions_, links.sink, batchLink_, *extWindows_));
+    panel_->addView(
+        std::make_unique<AccountView>(*panel_, *accounts_, links.sink, batchLink_, *accountWindows_));
     panel_->addView(std::make_unique<DestView>(*panel_));
 }
 

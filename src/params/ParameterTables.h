@@ -1,7 +1,7 @@
 #pragma once
 
-#include "params/grid/BatchLink.h"
 #include "params/common/ExtensionPorts.h"
+#include "params/grid/BatchLink.h"
 #include "params/system/SystemParameters.h"
 
 #include <QList>
@@ -11,6 +11,8 @@
 
 namespace pabx {
 
+class AccountParameters;
+class AccountWindows;
 class CommandSink;
 class ExtWindows;
 class ExtensionParameters;
@@ -72,12 +74,15 @@ public:
     QList<int> viewCodes() const;
     SystemParameters& systemParameters() { return *systemParameters_; }
     ExtensionParameters& extensions() { return *extensions_; }
+    AccountParameters& accounts() { return *accounts_; }
 
 private:
     PacedUpload pacing_;
     PacedBatchLink batchLink_;
     std::unique_ptr<SystemParameters> systemParameters_;
     std::unique_ptr<ExtensionParameters> extensions_;
+    std::unique_ptr<AccountParameters> accounts_;
+    std::unique_ptr<AccountWindows> accountWindows_;
     std::unique_ptr<ExtWindows> extWindows_;
     QPointer<ParameterPanel> panel_;
 };

@@ -1,5 +1,6 @@
 #include "SwitchSimulator.h"
 
+#include "SimAccounts.h"
 #include "SimExtensions.h"
 #include "SimSystemParameters.h"
 #include "core/Clock.h"
@@ -134,6 +135,7 @@ void installReplyTables(SwitchSimulator& simulator) {
                            [](const QString&) { return QStringList{QStringLiteral("CC0909")}; });
     installSystemParameters(simulator);
     installExtensions(simulator);
+    installAccounts(simulator);
 }
 
 } // namespace pabx::sim

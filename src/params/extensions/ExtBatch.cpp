@@ -1,10 +1,10 @@
 #include "params/extensions/ExtBatch.h"
 
 #include "link/Codecs.h"
-#include "params/grid/BatchLink.h"
 #include "params/extensions/ExtCodec.h"
 #include "params/extensions/ExtItems.h"
 #include "params/extensions/ExtStore.h"
+#include "params/grid/BatchLink.h"
 
 #include <cmath>
 
@@ -12,144 +12,89 @@ namespace pabx {
 
 namespace {
 
-const QString OpenRun[] = {QStringLiteral("CC0600"), QStringLiteral("CC911000")};
-const QString CloseRun[] = {QStringLiteral("CC911001"), QStringLiteral("CC0601")};
-const QString ReadDone = QStringLiteral("CC0400");
 constexpr int CodeItem = 0;
 constexpr int WakeItem = 18;
 
-struct BatchItem {
-    const ExtItemDef* def = nullptr;
-    QString value; // "Unified" only
-};
-
-// The items of the request the engine can act on: known items that travel in a batch. The
-// cumulative deposit (44) lives on the computer only, so it is set in "Unified" mode and has
-// nothing to read or write otherwise; the deposit add (46) is no batch item.
-QList<BatchItem> batchItems(const QString& sMode, const QStringList& colContent) {
-    QList<BatchItem> items;
-    for (const QString& entry : colContent) {
-        bool ok = false;
-        const int number = entry.left(2).toInt(&ok);
-        const ExtItemDef* def = ok && entry.size() >= 2 ? extItem(number) : nullptr;
-        if (!def || def->kind == ExtKind::DepositAdd)
-            continue;
-        if (def->kind == ExtKind::LocalMoney && sMode != ExtBatchMode::Unified)
-            continue;
-        items.append({def, entry.mid(2)});
-    }
-    return items;
+QStringList talkLimitLines(int port, const QString& limits) {
+    const QString all = callLimitsOf(limits);
+    QStringList lines;
+    for (int callClass = 0; callClass < CallClassCount; ++callClass)
+        lines.append(talkLimitLine(port, callClass, all.mid(callClass * 2, 2)));
+    return lines;
 }
 
-int progressSteps(int nEnd) {
-    return int(std::nearbyint(nEnd / 8.0 + 1)); // halves to even
+// The items a batch acts on: known items that travel in a batch. The cumulative deposit (44)
+// lives on the computer only, so it is set in "Unified" mode and has nothing to read or write
+// otherwise; the deposit add (46) is no batch item.
+std::optional<BatchItem> extBatchItem(int number, const QString& sMode) {
+    const ExtItemDef* def = extItem(number);
+    if (!def || def->kind == ExtKind::DepositAdd)
+        return std::nullopt;
+    if (def->kind == ExtKind::LocalMoney && sMode != ExtBatchMode::Unified)
+        return std::nullopt;
+    BatchItem item;
+    item.fields = def->fields;
+    if (def->column >= 0)
+        item.columns.append(def->column);
+    if (def->item == WakeItem)
+        item.columns.append(ExtColumn::WakeCount);
+    return item;
 }
 
-void readItems(const QList<BatchItem>& items, const ExtBatchRequest& request, BatchLink& link) {
-    for (const BatchItem& item : items) {
-        if (link.TransferCancelled())
-            return;
-        link.SendAndConfirm(extReadLine(item.def->item, request.nStart, request.nEnd));
-    }
-    link.SendCommand(ReadDone);
-}
-
-void writeUnified(const QList<BatchItem>& items, const ExtBatchRequest& request, BatchLink& link,
-                  const ExtBatchGrid& grid, const QSqlDatabase& db) {
-    for (const BatchItem& item : items) {
-        const ExtItemDef& def = *item.def;
-        const qint64 firstNumber = qint64(std::nearbyint(LeadingNumber(item.value)));
-        QList<ExtRowUpdate> local;
-        for (int port = request.nStart; port <= request.nEnd; ++port) {
-            if (link.TransferCancelled())
-                break;
-            switch (def.kind) {
-            case ExtKind::Code:
-                link.SendAndConfirm(
-                    extItemLine(CodeItem, port,
-                                cnvInsideExtColumnFormat(
-                                    CodeItem, QString::number(firstNumber + port - request.nStart))));
-                break;
-            case ExtKind::CallLimit:
-                SendTalkLimits(link, port, NoCallLimits);
-                break;
-            case ExtKind::LocalMoney: {
-                const QString amount = FormatMoney(LeadingNumber(item.value));
-                if (grid.setCell)
-                    grid.setCell(port, def.column, amount);
-                local.append({port, {{def.field(), amount}}});
-                break;
-            }
-            default:
-                link.SendAndConfirm(
-                    extItemLine(def.item, port, cnvInsideExtColumnFormat(def.item, item.value)));
-                break;
-            }
-        }
-        storeExtFields(db, local);
-        if (link.TransferCancelled())
-            return;
-    }
-}
-
-void writeStored(const QList<BatchItem>& items, const ExtBatchRequest& request, BatchLink& link,
-                 const QSqlDatabase& db) {
-    for (const BatchItem& item : items) {
-        const ExtItemDef& def = *item.def;
-        if (def.fields.isEmpty())
-            continue;
-        for (const QStringList& row : extRows(db, def.fields, request.nStart, request.nEnd)) {
-            if (link.TransferCancelled())
-                return;
-            // The row's own port: a missing row never shifts the values of the rows after it.
-            const int port = row[0].toInt();
-            if (def.kind == ExtKind::CallLimit)
-                SendTalkLimits(link, port, row[1]);
-            else if (def.item == WakeItem)
-                link.SendAndConfirm(extItemLine(WakeItem, port, row[1] + row[2]));
-            else
-                link.SendAndConfirm(extItemLine(def.item, port, cnvInsideExtColumnFormat(def.item, row[1])));
-        }
-    }
+ExtKind kindOf(const BatchItem& item) {
+    return extItem(item.item)->kind;
 }
 
 } // namespace
 
 void SendTalkLimits(BatchLink& link, int port, const QString& limits) {
-    const QString all = callLimitsOf(limits);
-    for (int callClass = 0; callClass < CallClassCount; ++callClass)
-        link.SendAndConfirm(talkLimitLine(port, callClass, all.mid(callClass * 2, 2)));
-}
-
-QList<int> extBatchColumns(const QString& sMode, const QStringList& colContent) {
-    QList<int> columns;
-    for (const BatchItem& item : batchItems(sMode, colContent)) {
-        if (item.def->column < 0 || columns.contains(item.def->column))
-            continue;
-        columns.append(item.def->column);
-        if (item.def->item == WakeItem)
-            columns.append(ExtColumn::WakeCount);
-    }
-    return columns;
+    for (const QString& line : talkLimitLines(port, limits))
+        link.SendAndConfirm(line);
 }
 
 void RunExtBatch(const ExtBatchRequest& request, BatchLink& link, const ExtBatchGrid& grid,
                  const QSqlDatabase& db) {
-    const QList<BatchItem> items = batchItems(request.sMode, request.colContent);
-    if (grid.showPending)
-        grid.showPending(extBatchColumns(request.sMode, request.colContent), request.nStart, request.nEnd);
-    link.ShowProgress(progressSteps(request.nEnd));
-    for (const QString& line : OpenRun)
-        link.SendCommand(line);
-    if (request.sMode == ExtBatchMode::Read)
-        readItems(items, request, link);
-    else if (request.sMode == ExtBatchMode::Unified)
-        writeUnified(items, request, link, grid, db);
-    else if (request.sMode == ExtBatchMode::Replace)
-        writeStored(items, request, link, db);
-    for (const QString& line : CloseRun)
-        link.SendCommand(line);
-    link.HideProgress();
+    QList<ExtRowUpdate> local; // the cumulative deposits set on the computer
+    BatchTable table;
+    table.item = extBatchItem;
+    table.readLine = extReadLine;
+    table.writeLine = [](int item, int port, const QString& value) {
+        return extItemLine(item, port, cnvInsideExtColumnFormat(item, value));
+    };
+    table.storedRows = [&db](const QStringList& fields, int first, int last) {
+        return extRows(db, fields, first, last);
+    };
+    table.unifiedSpecial = [&](const BatchItem& item, int port, int place) -> std::optional<QStringList> {
+        const ExtItemDef& def = *extItem(item.item);
+        switch (def.kind) {
+        case ExtKind::Code: {
+            const qint64 number = qint64(std::nearbyint(LeadingNumber(item.value))) + place;
+            return QStringList{
+                extItemLine(CodeItem, port, cnvInsideExtColumnFormat(CodeItem, QString::number(number)))};
+        }
+        case ExtKind::CallLimit:
+            return talkLimitLines(port, NoCallLimits);
+        case ExtKind::LocalMoney: {
+            const QString amount = FormatMoney(LeadingNumber(item.value));
+            if (grid.setCell)
+                grid.setCell(port, def.column, amount);
+            local.append({port, {{def.field(), amount}}});
+            return QStringList();
+        }
+        default:
+            return std::nullopt;
+        }
+    };
+    table.storedSpecial = [](const BatchItem& item, int port,
+                             const QStringList& stored) -> std::optional<QStringList> {
+        if (kindOf(item) == ExtKind::CallLimit)
+            return talkLimitLines(port, stored[0]);
+        if (kindOf(item) == ExtKind::Wake)
+            return QStringList{extItemLine(WakeItem, port, stored[0] + stored[1])};
+        return std::nullopt;
+    };
+    RunBatch(request, table, link, grid.showPending);
+    storeExtFields(db, local);
 }
 
 } // namespace pabx

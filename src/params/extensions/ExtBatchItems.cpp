@@ -2,10 +2,9 @@
 
 #include "core/Prompter.h"
 #include "link/Codecs.h"
-#include "link/Validation.h"
+#include "params/common/ExtLookup.h"
 #include "params/extensions/ExtCodec.h"
 #include "params/extensions/ExtItems.h"
-#include "params/common/ExtLookup.h"
 #include "params/extensions/ExtRules.h"
 #include "params/extensions/ExtTexts.h"
 
@@ -238,27 +237,12 @@ const QList<ExtBatchItemDef>& extBatchItems() {
 
 std::optional<ExtBatchRequest> buildExtBatchRequest(const ExtBatchForm& form, int extPortCount,
                                                     const ExtensionPorts& ports) {
-    if (form.start.trimmed().isEmpty()) {
-        showMessage(ExtText::NoStartPort, MsgIcon::Information);
+    const std::optional<BatchRange> range = batchRange(form.start, form.end, extPortCount, 0);
+    if (!range)
         return std::nullopt;
-    }
-    if (form.end.trimmed().isEmpty()) {
-        showMessage(ExtText::NoEndPort, MsgIcon::Information);
-        return std::nullopt;
-    }
     ExtBatchRequest request;
-    request.nStart = int(LeadingNumber(form.start));
-    request.nEnd = int(LeadingNumber(form.end));
-    if (request.nEnd < request.nStart) {
-        showMessage(ExtText::EndBeforeStart, MsgIcon::Information);
-        return std::nullopt;
-    }
-    request.nEnd = std::min(request.nEnd, extPortCount - 1);
-    // A start outside the ports in use would put a negative or missing port on the wire.
-    if (const std::optional<QString> problem = RangeProblem(form.start, 0, extPortCount - 1)) {
-        showMessage(*problem, MsgIcon::Information);
-        return std::nullopt;
-    }
+    request.nStart = range->nStart;
+    request.nEnd = range->nEnd;
     request.sMode = form.sMode;
     const bool unified = form.sMode == ExtBatchMode::Unified;
     const QList<ExtBatchItemDef>& items = extBatchItems();

@@ -9,9 +9,6 @@
 // and their messages.
 namespace pabx::ExtText {
 
-// What a cell shows while the batch waits for the switch's value.
-inline const QString Pending = QStringLiteral("…");
-
 // Pop-up menus of columns 7 and 36.
 inline const QStringList AttributeMenu = TypeNames;
 inline const QStringList NoDisturbMenu = {QStringLiteral("全部"), QStringLiteral("内线"),
@@ -36,8 +33,6 @@ inline const QString WakeCountRange = QStringLiteral("叫醒次数只能在0到2
 inline const QString WakeTimeFormat = QStringLiteral("叫醒时间必须是4位数字（2位小时和2位分钟）！");
 
 // Tool bar of the view.
-inline const QString BatchButton = QStringLiteral("批量处理");
-inline const QString BatchButtonTip = QStringLiteral("批量获取、修改、上传交换机数据");
 inline const QString FindButton = QStringLiteral("查找分机");
 inline const QString FindButtonTip = QStringLiteral("查找定位指定分机");
 inline const QString NumberingButton = QStringLiteral("批建号码");
@@ -57,21 +52,7 @@ inline QString Exported(const QString& count, const QString& path) {
 
 // The batch dialog frmExtBatchPara.
 inline const QString BatchTitle = QStringLiteral("分机参数批处理");
-inline const QString BatchModeFrame = QStringLiteral("批处理方式");
-inline const QString BatchModeRead = QStringLiteral("读取交换机数据");
-inline const QString BatchModeReplace = QStringLiteral("用电脑数据替换交换机参数");
-inline const QString BatchModeUnified = QStringLiteral("用设置的数据替换交换机参数");
 inline const QString BatchRangeFrame = QStringLiteral("范围限定（分机物理地址0-511）");
-inline const QString BatchFrom = QStringLiteral("从");
-inline const QString BatchTo = QStringLiteral("到");
-inline const QString BatchItemsFrame = QStringLiteral("项目选择");
-inline const QString SelectAll = QStringLiteral("全部选择");
-inline const QString SelectNone = QStringLiteral("全部取消");
-inline const QString Ok = QStringLiteral("确定");
-inline const QString Cancel = QStringLiteral("取消");
-inline const QString NoStartPort = QStringLiteral("请设置开始端口！");
-inline const QString NoEndPort = QStringLiteral("请设置结束端口！");
-inline const QString EndBeforeStart = QStringLiteral("结束端口必须大于开始端口");
 inline const QString HotlineNotNumeric = QStringLiteral("热线方式设置错误，请检查！");
 inline const QString HotlineNoExtension = QStringLiteral("热线方式分机不存在，请检查！");
 inline const QString BalanceTooLarge = QStringLiteral("押金余额超出最大值，请检查！");
@@ -89,6 +70,7 @@ inline QString NumberingSkip(int position) {
     return QStringLiteral("去掉第%1位中含被消数的号码").arg(position);
 }
 inline const QString Confirm = QStringLiteral("确认");
+inline const QString Cancel = QStringLiteral("取消");
 inline const QString NumberingFormat = QStringLiteral("开始号码或结束号码格式错误，请修改！");
 inline const QString NumberingNote = QStringLiteral(
     "提示：批量建立分机号码，只是在电脑上产生想要的号码，但没有对交换机真正起作用，要想使被建立的分机号码"

@@ -7,6 +7,7 @@
 #include "link/Codecs.h"
 #include "link/CommandSink.h"
 #include "link/Validation.h"
+#include "params/common/BatchTexts.h"
 #include "params/common/ExtDirectory.h"
 #include "params/extensions/ExtColumns.h"
 #include "params/extensions/ExtExport.h"
@@ -46,7 +47,7 @@ int ExtView::viewCode() const {
 
 void ExtView::build() {
     panel_.clearToolbar();
-    panel_.addButton(ExtText::BatchButton, ExtText::BatchButtonTip);
+    panel_.addButton(BatchText::Button, BatchText::ButtonTip);
     panel_.addButton(ParamText::SaveParameters, ParamText::SaveParametersTip);
     panel_.addButton(ExtText::FindButton, ExtText::FindButtonTip);
     panel_.addButton(ExtText::NumberingButton, ExtText::NumberingButtonTip);
@@ -55,14 +56,7 @@ void ExtView::build() {
 
     FlexGrid& grid = panel_.grid();
     grid.setUpdatesEnabled(false);
-    const QList<ExtColumnDef>& columns = extColumns();
-    grid.reset(int(columns.size()), 1);
-    grid.setHeaderHeightTwips(HeaderHeightTwips);
-    for (int c = 0; c < columns.size(); ++c) {
-        grid.setHeaderText(c, columns[c].header);
-        grid.setColWidthTwips(c, columns[c].widthTwips);
-        grid.setColAlignment(c, Qt::AlignCenter);
-    }
+    layoutCentredColumns(grid, extColumns(), 1, HeaderHeightTwips);
     QList<QStringList> rows;
     for (const QStringList& row : extRows(table_.database(), extColumnFields(),
                                           std::numeric_limits<int>::min(), appState().ExtPortCount - 1))
@@ -214,7 +208,7 @@ ExtBatchGrid ExtView::batchGrid() {
         grid.setUpdatesEnabled(false);
         for (int row = std::max(first + 1, 1); row <= last + 1 && row < grid.rows(); ++row)
             for (int column : columns)
-                grid.setText(row, column, ExtText::Pending);
+                grid.setText(row, column, BatchText::Pending);
         grid.setUpdatesEnabled(true);
     };
     hooks.setCell = [this](int port, int column, const QString& text) {

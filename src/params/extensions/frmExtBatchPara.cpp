@@ -1,6 +1,7 @@
 #include "params/extensions/frmExtBatchPara.h"
 
 #include "core/DialogButtons.h"
+#include "params/common/BatchTexts.h"
 #include "params/extensions/ExtBatchItems.h"
 #include "params/extensions/ExtTexts.h"
 
@@ -30,10 +31,10 @@ frmExtBatchPara::frmExtBatchPara(int extPortCount, ExtensionPorts ports, QWidget
     setWindowTitle(ExtText::BatchTitle);
     setModal(true);
 
-    auto* modes = new QGroupBox(ExtText::BatchModeFrame);
-    optRead = new QRadioButton(ExtText::BatchModeRead);
-    optReplace = new QRadioButton(ExtText::BatchModeReplace);
-    optUnified = new QRadioButton(ExtText::BatchModeUnified);
+    auto* modes = new QGroupBox(BatchText::ModeFrame);
+    optRead = new QRadioButton(BatchText::ModeRead);
+    optReplace = new QRadioButton(BatchText::ModeReplace);
+    optUnified = new QRadioButton(BatchText::ModeUnified);
     auto* modeLayout = new QHBoxLayout(modes);
     for (QRadioButton* option : {optRead, optReplace, optUnified}) {
         modeLayout->addWidget(option);
@@ -47,23 +48,23 @@ frmExtBatchPara::frmExtBatchPara(int extPortCount, ExtensionPorts ports, QWidget
     txtStart = new QLineEdit(QStringLiteral("0"));
     txtEnd = new QLineEdit(QString::number(extPortCount - 1));
     auto* rangeLayout = new QHBoxLayout(range);
-    rangeLayout->addWidget(new QLabel(ExtText::BatchFrom));
+    rangeLayout->addWidget(new QLabel(BatchText::From));
     rangeLayout->addWidget(txtStart);
-    rangeLayout->addWidget(new QLabel(ExtText::BatchTo));
+    rangeLayout->addWidget(new QLabel(BatchText::To));
     rangeLayout->addWidget(txtEnd);
 
-    auto* items = new QGroupBox(ExtText::BatchItemsFrame);
+    auto* items = new QGroupBox(BatchText::ItemsFrame);
     buildItems(items);
 
     auto* buttons = new QHBoxLayout();
-    auto* all = new QPushButton(ExtText::SelectAll);
-    auto* none = new QPushButton(ExtText::SelectNone);
+    auto* all = new QPushButton(BatchText::SelectAll);
+    auto* none = new QPushButton(BatchText::SelectNone);
     connect(all, &QPushButton::clicked, this, [this] { selectAll(true); });
     connect(none, &QPushButton::clicked, this, [this] { selectAll(false); });
     buttons->addWidget(all);
     buttons->addWidget(none);
     buttons->addStretch(1);
-    addConfirmButtons(buttons, this, ExtText::Ok, ExtText::Cancel, [this] { confirm(); });
+    addConfirmButtons(buttons, this, BatchText::Ok, BatchText::Cancel, [this] { confirm(); });
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout();

@@ -1,60 +1,19 @@
 #include "core/Databases.h"
-#include "params/grid/BatchLink.h"
+#include "params/RecordingBatchLink.h"
 #include "params/extensions/ExtBatch.h"
 #include "params/extensions/ExtFixture.h"
+#include "params/grid/BatchLink.h"
 
 #include <QtTest>
 
 using namespace pabx;
-
-namespace {
-
-// Records the batch's sends and progress steps in order; the operator "closes the progress
-// window" after a number of confirmed sends.
-class RecordingBatchLink final : public BatchLink {
-public:
-    void SendCommand(const QString& line) override { entries.append(line); }
-    bool SendAndConfirm(const QString& line) override {
-        entries.append(QStringLiteral("confirm ") + line);
-        if (++confirmed == cancelAfter)
-            shown = false;
-        return true;
-    }
-    void ShowProgress(int maximum) override {
-        shown = true;
-        entries.append(QStringLiteral("show %1").arg(maximum));
-    }
-    void HideProgress() override {
-        shown = false;
-        entries.append(QStringLiteral("hide"));
-    }
-    bool TransferCancelled() const override { return !shown; }
-
-    QStringList confirmedLines() const {
-        QStringList lines;
-        for (const QString& entry : entries)
-            if (entry.startsWith(QLatin1String("confirm ")))
-                lines.append(entry.mid(8));
-        return lines;
-    }
-
-    QStringList entries;
-    int confirmed = 0;
-    int cancelAfter = -1;
-    bool shown = false;
-};
-
-const QStringList Opening = {"CC0600", "CC911000"};
-const QStringList Closing = {"CC911001", "CC0601", "hide"};
-
-} // namespace
 
 // The batch engine's exact line sequences in its three modes, its placeholders and its stop on cancel.
 class ExtBatchTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::ExtFixture> fixture;
-    RecordingBatchLink link;
+    test::RecordingBatchLink link;
     QList<std::tuple<QList<int>, int, int>> pending;
     QMap<QPair<int, int>, QString> cells;
     ExtBatchGrid grid;
@@ -67,7 +26,7 @@ private slots:
     void init() {
         fixture = std::make_unique<test::ExtFixture>();
         QVERIFY2(fixture->installation.ok(), qPrintable(fixture->installation.error()));
-        link = RecordingBatchLink();
+        link = test::RecordingBatchLink();
         pending.clear();
         cells.clear();
         grid.showPending = [this](const QList<int>& columns, int first, int last) {
@@ -81,10 +40,10 @@ private slots:
 
     void readAsksForEveryItemAndEndsTheRead() {
         run(ExtBatchMode::Read, {"03", "18", "14"}, 0, 511);
-        const QStringList expected = QStringList{"show 65"} + Opening +
+        const QStringList expected = QStringList{"show 65"} + test::BatchOpening +
                                      QStringList{"confirm CC2003000001FF", "confirm CC2018000001FF",
                                                  "confirm CC2014000001FF", "CC0400"} +
-                                     Closing;
+                                     test::BatchClosing;
         QCOMPARE(link.entries, expected);
         QCOMPARE(pending, (QList<std::tuple<QList<int>, int, int>>{{{4, 21, 22, 16}, 0, 511}}));
     }
@@ -113,8 +72,8 @@ private slots:
                                 .toUpper()
                                 .arg(8000 + port));
         QCOMPARE(link.confirmedLines(), expected);
-        QCOMPARE(link.entries.mid(1, 2), Opening);
-        QCOMPARE(link.entries.mid(link.entries.size() - 3), Closing);
+        QCOMPARE(link.entries.mid(1, 2), test::BatchOpening);
+        QCOMPARE(link.entries.mid(link.entries.size() - 3), test::BatchClosing);
     }
 
     void unifiedWritesEveryItemToEveryPort() {
@@ -132,7 +91,7 @@ private slots:
     void unifiedCumulativeDepositStaysLocal() {
         run(ExtBatchMode::Unified, {"4412.5"}, 2, 3);
         QVERIFY(link.confirmedLines().isEmpty());
-        const QStringList expected = QStringList{"show 1"} + Opening + Closing;
+        const QStringList expected = QStringList{"show 1"} + test::BatchOpening + test::BatchClosing;
         QCOMPARE(link.entries, expected);
         QCOMPARE(test::ExtFixture::field(2, "CsIniFore"), QStringLiteral("12.50"));
         QCOMPARE(test::ExtFixture::field(3, "CsIniFore"), QStringLiteral("12.50"));
@@ -200,7 +159,7 @@ private slots:
         run(mode, items, 0, 255);
         QCOMPARE(link.confirmedLines(), confirmed);
         QVERIFY(!link.entries.contains("CC0400"));
-        QCOMPARE(link.entries.mid(link.entries.size() - 3), Closing);
+        QCOMPARE(link.entries.mid(link.entries.size() - 3), test::BatchClosing);
     }
 
     void talkLimitsOfOnePort() {

@@ -1,6 +1,7 @@
 #include "core/AppState.h"
 #include "core/Databases.h"
 #include "params/extensions/BatchNumbering.h"
+#include "params/common/BatchTexts.h"
 #include "params/extensions/ExtBatchItems.h"
 #include "params/extensions/ExtFixture.h"
 #include "params/extensions/ExtTexts.h"
@@ -163,11 +164,11 @@ private slots:
         QTest::newRow("end beyond the ports") << "0"
                                               << "600" << 0 << 63 << "";
         QTest::newRow("no start") << " "
-                                  << "15" << -1 << -1 << ExtText::NoStartPort;
+                                  << "15" << -1 << -1 << BatchText::NoStartPort;
         QTest::newRow("no end") << "0"
-                                << "" << -1 << -1 << ExtText::NoEndPort;
+                                << "" << -1 << -1 << BatchText::NoEndPort;
         QTest::newRow("end before start") << "9"
-                                          << "8" << -1 << -1 << ExtText::EndBeforeStart;
+                                          << "8" << -1 << -1 << BatchText::EndBeforeStart;
         QTest::newRow("negative start") << "-5"
                                         << "8" << -1 << -1 << QStringLiteral("参数只能在0到63之间");
         QTest::newRow("start beyond the ports") << "100"

@@ -1,6 +1,7 @@
 #include "core/AppState.h"
 #include "core/Databases.h"
 #include "core/Gbk.h"
+#include "params/PanelActions.h"
 #include "params/extensions/ExtColumns.h"
 #include "params/extensions/ExtFixture.h"
 #include "params/extensions/ExtTexts.h"
@@ -64,18 +65,8 @@ class ExtViewTest : public QObject {
     ExtView* view = nullptr;
 
     FlexGrid& grid() { return panel->grid(); }
-    void activate(int column, const QString& text) {
-        grid().setText(Row, column, text);
-        grid().setCursor(Row, column);
-        panel->beginEdit();
-    }
-    void type(int column, const QString& text) {
-        grid().setCursor(Row, column);
-        panel->beginEdit();
-        QVERIFY(panel->editorVisible());
-        panel->editor().setText(text);
-        QTest::keyClick(&panel->editor(), Qt::Key_Return);
-    }
+    void activate(int column, const QString& text) { test::activateCell(*panel, Row, column, text); }
+    void type(int column, const QString& text) { test::typeIntoCell(*panel, Row, column, text); }
 
 private slots:
     void init() {

@@ -1,38 +1,39 @@
-#include "params/extensions/ExtStore.h"
+#include "params/common/IndexedRows.h"
 
 #include <QSqlQuery>
 
 namespace pabx {
 
-bool extRowExists(const QSqlDatabase& db, int port) {
+bool indexedRowExists(const QSqlDatabase& db, const QString& table, int port) {
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT 1 FROM InsideExt WHERE CsIndex = ?"));
+    query.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE CsIndex = ?").arg(table));
     query.addBindValue(port);
     return query.exec() && query.next();
 }
 
-std::optional<QString> extFieldValue(const QSqlDatabase& db, int port, const QString& field) {
+std::optional<QString> indexedField(const QSqlDatabase& db, const QString& table, int port,
+                                    const QString& field) {
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT %1 FROM InsideExt WHERE CsIndex = ?").arg(field));
+    query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE CsIndex = ?").arg(field, table));
     query.addBindValue(port);
     if (!query.exec() || !query.next())
         return std::nullopt;
     return query.value(0).toString();
 }
 
-void storeExtFields(const QSqlDatabase& db, const QList<ExtRowUpdate>& updates) {
+void storeIndexedFields(const QSqlDatabase& db, const QString& table, const QList<RowUpdate>& updates) {
     QSqlDatabase connection = db;
     const bool transaction = connection.transaction();
-    for (const ExtRowUpdate& update : updates) {
+    for (const RowUpdate& update : updates) {
         if (update.fields.isEmpty())
             continue;
         QStringList assignments;
-        for (const ExtFieldValue& value : update.fields)
+        for (const FieldValue& value : update.fields)
             assignments.append(value.field + QStringLiteral(" = ?"));
         QSqlQuery query(db);
         query.prepare(
-            QStringLiteral("UPDATE InsideExt SET %1 WHERE CsIndex = ?").arg(assignments.join(", ")));
-        for (const ExtFieldValue& value : update.fields)
+            QStringLiteral("UPDATE %1 SET %2 WHERE CsIndex = ?").arg(table, assignments.join(", ")));
+        for (const FieldValue& value : update.fields)
             query.addBindValue(value.value);
         query.addBindValue(update.port);
         query.exec();
@@ -41,13 +42,13 @@ void storeExtFields(const QSqlDatabase& db, const QList<ExtRowUpdate>& updates) 
         connection.commit();
 }
 
-QList<QStringList> extRows(const QSqlDatabase& db, const QStringList& fields, int first, int last) {
+QList<QStringList> indexedRows(const QSqlDatabase& db, const QString& table, const QStringList& fields,
+                               int first, int last) {
     QList<QStringList> rows;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(
-        QStringLiteral("SELECT %1 FROM InsideExt WHERE CsIndex >= ? AND CsIndex <= ? ORDER BY CsIndex")
-            .arg((QStringList{QStringLiteral("CsIndex")} + fields).join(", ")));
+    query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE CsIndex >= ? AND CsIndex <= ? ORDER BY CsIndex")
+                      .arg((QStringList{QStringLiteral("CsIndex")} + fields).join(", "), table));
     query.addBindValue(first);
     query.addBindValue(last);
     if (!query.exec())
