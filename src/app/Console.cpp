@@ -1,5 +1,6 @@
 #include "app/Console.h"
 
+#include "app/CommandIds.h"
 #include "app/frmMain.h"
 #include "core/AppState.h"
 #include "core/CoreTexts.h"
@@ -25,6 +26,7 @@
 #include "tickets/LiveTicketGrid.h"
 #include "tickets/LiveTicketModel.h"
 #include "tickets/TicketPanel.h"
+#include "transfer/Transfers.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -37,6 +39,7 @@ Console::~Console() {
     if (signalMonitor_ && signalMonitor_->isVisible())
         signalMonitor_->close(); // keeps its position for the next run
     signalMonitor_.reset();
+    transfers_.reset();
     parameterTables_.reset();
     pacedSender_.reset();
     dispatcher_.reset();
@@ -70,6 +73,7 @@ bool Console::start() {
     window_->setExitAction([this] { storeLastTicketSerial(); });
     createLink();
     plugParameterTables();
+    plugTransfers();
     prepareTickets();
     state.QueryCurrent = false;
     openLink();
@@ -132,6 +136,13 @@ void Console::plugParameterTables() {
     window_->setCellEditorHider([panel] { panel->HideCellEditor(); });
     for (const int code : parameterTables_->viewCodes())
         window_->setViewBuilder(code, [panel, code] { panel->showView(code); });
+}
+
+// The firmware upgrade (5020) and the voice download (5019), and their replies of type 03.
+void Console::plugTransfers() {
+    transfers_ = std::make_unique<Transfers>(*link_, handlers_, window_.get());
+    window_->commands().setAction(Command::FirmwareUpgrade, [this] { transfers_->openFirmwareUpgrade(); });
+    window_->commands().setAction(Command::VoiceDownload, [this] { transfers_->openVoiceDownload(); });
 }
 
 // Start-up steps 11 to 16 and the link's timers.

@@ -2,6 +2,7 @@
 
 #include "SimExtensions.h"
 #include "SimSystemParameters.h"
+#include "SimTransfers.h"
 #include "core/Clock.h"
 #include "link/Codecs.h"
 
@@ -41,7 +42,17 @@ void SwitchSimulator::detach(SimEndpoint* endpoint) {
 void SwitchSimulator::receive(SimEndpoint* endpoint, const QByteArray& bytes) {
     LineAssembler& input = inputs_[endpoint];
     input.append(bytes);
-    while (const std::optional<QString> line = input.takeLine()) {
+    for (;;) {
+        const qsizetype binary = binaryIntake_ ? binaryIntake_(input.pendingBytes()) : 0;
+        if (binary == NeedMoreBytes)
+            return;
+        if (binary > 0) {
+            input.skip(binary);
+            continue;
+        }
+        const std::optional<QString> line = input.takeLine();
+        if (!line)
+            return;
         QString command = *line;
         command.remove(QLatin1Char('\n'));
         handleLine(command);
@@ -134,6 +145,7 @@ void installReplyTables(SwitchSimulator& simulator) {
                            [](const QString&) { return QStringList{QStringLiteral("CC0909")}; });
     installSystemParameters(simulator);
     installExtensions(simulator);
+    installTransfers(simulator);
 }
 
 } // namespace pabx::sim
