@@ -17,7 +17,9 @@ namespace pabx::test {
 // The transfers on a whole console link (fake transport, fake clock), with the link up. Every
 // step of a wait moves the clock by `step` seconds and runs the link as the program's timers
 // would: a send tick, the switch (`onWrite` sees each new write of the console, `eachStep` runs
-// once per step), a receive tick, and a supervision tick once per second.
+// once per step), a receive tick, and a supervision tick once per second. Unless told otherwise
+// the transport passes on one write per step: a serial port's output buffer drains, a TCP send
+// completes.
 class TransferFixture {
 public:
     explicit TransferFixture(LinkKind kind = LinkKind::Serial)
@@ -29,6 +31,7 @@ public:
         link.link.markAlive();
         link.link.linkTick();
         link.link.ClearSendQueue(); // its keep-alive
+        link.transport.buffersOutput = true;
         voice.setStateBoxShown(true);
     }
 
@@ -42,6 +45,11 @@ public:
         out.open(QIODevice::WriteOnly);
         out.write(bytes);
         return path;
+    }
+
+    // Lets the link and the switch run on for a while (replies that come after a transfer).
+    void settle(double seconds = 1) {
+        wait.until([] { return false; }, seconds);
     }
 
     // Every write of the console so far, frames and lines alike.
@@ -58,6 +66,7 @@ public:
     std::function<void(const QByteArray& write)> onWrite;
     std::function<void()> eachStep;
     double step_ = 0.05;
+    bool transportKeepsUp = true;
 
     LinkFixture link;
     TransferWait wait;
@@ -77,6 +86,10 @@ private:
                 onWrite(writes().at(seen_));
         if (eachStep)
             eachStep();
+        if (transportKeepsUp) {
+            link.transport.pendingOutput = 0;
+            link.transport.completeSend();
+        }
         link.link.receiveTick();
         if (qint64(link.clock->now()) != qint64(before))
             link.link.linkTick();
