@@ -21,7 +21,8 @@ bool FirmwareUpgrade::loadFile(const QString& path) {
     const std::optional<QByteArray> file = readTransferFile(path, [](qint64 size) {
         if (size <= FirmwareImage::MaxFileBytes)
             return true;
-        showMessage(TransferText::FirmwareTooLarge, MsgIcon::None, MsgButtons::Ok, TransferText::TooLargeTitle);
+        showMessage(TransferText::FirmwareTooLarge, MsgIcon::None, MsgButtons::Ok,
+                    TransferText::TooLargeTitle);
         return false;
     });
     if (!file)

@@ -11,6 +11,7 @@ namespace pabx {
 // are exactly the bytes checked. `sizeAccepted` sees the file's size first and tells the operator
 // itself why it refuses one. A file that cannot be opened or read, or whose size changes while it
 // is read, is refused with a message. Nothing when refused.
-std::optional<QByteArray> readTransferFile(const QString& path, const std::function<bool(qint64 size)>& sizeAccepted);
+std::optional<QByteArray> readTransferFile(const QString& path,
+                                           const std::function<bool(qint64 size)>& sizeAccepted);
 
 } // namespace pabx

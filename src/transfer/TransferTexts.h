@@ -50,7 +50,8 @@ inline const QString EraseDone = QStringLiteral("擦除完成！");
 inline const QString WriteStarted = QStringLiteral("开始写入，需要较长时间，请耐心等待写入完成！");
 inline const QString WriteDone = QStringLiteral("写入完成！");
 inline const QString VoiceHelp = QStringLiteral(
-    "自录语音格式为PCM unsigned 8 bit mono，建议使用GoldWave软件进行转换，打开录制的文件，在效果菜单下选择重采样，"
+    "自录语音格式为PCM unsigned 8 bit "
+    "mono，建议使用GoldWave软件进行转换，打开录制的文件，在效果菜单下选择重采样，"
     "采样频率选择8000，然后另存为PCM unsigned 8 bit mono格式。\r\n\r\n传送过程包括擦除、写入等过程，"
     "发送到交换机视音频文件大小需要较长的时间，请耐心等候操作完成，尽量选择机器空闲的时候操作，"
     "当语音正在使用等情况下会导致失败，失败后如果不能再下传，断开交换机电源后再重新上电即可重新操作．"

@@ -36,7 +36,8 @@ QLabel* counterLabel() {
 
 frmOnlineUpgrade::frmOnlineUpgrade(FirmwareUpgrade& upgrade, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
-      cmdLoadFile(new QPushButton(TransferText::LoadFile)), cmdUpgrade(new QPushButton(TransferText::StartUpgrade)),
+      cmdLoadFile(new QPushButton(TransferText::LoadFile)),
+      cmdUpgrade(new QPushButton(TransferText::StartUpgrade)),
       lblFileUrl(new QLabel(TransferText::FileNotLoaded)), lblTotalCount(counterLabel()),
       lblHasBeenSent(counterLabel()), lblSurplus(counterLabel()), ProgressBar1(new QProgressBar),
       msgFileInfo(new QTableView), upgrade_(upgrade), dump_(new FirmwareDumpModel(this)),
@@ -123,7 +124,8 @@ void frmOnlineUpgrade::buildDump() {
     }
     const int frame = 2 * msgFileInfo->frameWidth();
     msgFileInfo->setFixedSize(width + msgFileInfo->verticalScrollBar()->sizeHint().width() + frame,
-                              columns->sizeHint().height() + VisibleDumpRows * rows->defaultSectionSize() + frame);
+                              columns->sizeHint().height() + VisibleDumpRows * rows->defaultSectionSize() +
+                                  frame);
 }
 
 void frmOnlineUpgrade::loadFile() {

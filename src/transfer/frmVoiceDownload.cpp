@@ -6,12 +6,12 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace pabx {
@@ -89,7 +89,8 @@ VoiceKind frmVoiceDownload::kind() const {
 }
 
 void frmVoiceDownload::toggleKind() {
-    btnDownload->setText(kind() == VoiceKind::Fixed ? TransferText::SendSelfRecorded : TransferText::SendFixed);
+    btnDownload->setText(kind() == VoiceKind::Fixed ? TransferText::SendSelfRecorded
+                                                    : TransferText::SendFixed);
 }
 
 void frmVoiceDownload::download() {

@@ -133,7 +133,8 @@ private slots:
             ++steps;
             f->link.link.SendCommand(QStringLiteral("CC0907"));
             if (steps == 10)
-                f->link.transport.feedLine(QStringLiteral("CC6501800100000000000000000000000000000000000000"));
+                f->link.transport.feedLine(
+                    QStringLiteral("CC6501800100000000000000000000000000000000000000"));
         };
         f->step_ = 0.5; // so supervision ticks run during the transfer
         QCOMPARE(f->upgrade.run(), Outcome::Completed);

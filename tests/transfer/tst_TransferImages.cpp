@@ -64,19 +64,27 @@ private slots:
         QTest::addColumn<QString>("writeLine");
         const auto self = VoiceKind::SelfRecorded;
         const auto fixed = VoiceKind::Fixed;
-        QTest::newRow("self: empty file") << self << qsizetype(0) << "" << 1 << "CC030B02" << "CC030C0201";
-        QTest::newRow("self: 4095 bytes") << self << qsizetype(4095) << "" << 1 << "CC030B02" << "CC030C0201";
+        QTest::newRow("self: empty file") << self << qsizetype(0) << "" << 1 << "CC030B02"
+                                          << "CC030C0201";
+        QTest::newRow("self: 4095 bytes") << self << qsizetype(4095) << "" << 1 << "CC030B02"
+                                          << "CC030C0201";
         QTest::newRow("self: 4096 bytes and a block of zeros")
-            << self << qsizetype(4096) << "" << 2 << "CC030B02" << "CC030C0202";
+            << self << qsizetype(4096) << "" << 2 << "CC030B02"
+            << "CC030C0202";
         QTest::newRow("self: 1048576 bytes, three digits")
-            << self << qsizetype(1048576) << "" << 257 << "CC030B02" << "CC030C02101";
+            << self << qsizetype(1048576) << "" << 257 << "CC030B02"
+            << "CC030C02101";
         QTest::newRow("self: one byte too many")
-            << self << qsizetype(1048577) << TransferText::VoiceTooLarge << 0 << "" << "";
-        QTest::newRow("fixed: 1003520 bytes") << fixed << qsizetype(1003520) << "" << 245 << "CC030B00" << "CC030C00";
+            << self << qsizetype(1048577) << TransferText::VoiceTooLarge << 0 << ""
+            << "";
+        QTest::newRow("fixed: 1003520 bytes") << fixed << qsizetype(1003520) << "" << 245 << "CC030B00"
+                                              << "CC030C00";
         QTest::newRow("fixed: one byte short")
-            << fixed << qsizetype(1003519) << TransferText::FixedVoiceWrong << 0 << "" << "";
+            << fixed << qsizetype(1003519) << TransferText::FixedVoiceWrong << 0 << ""
+            << "";
         QTest::newRow("fixed: one byte over")
-            << fixed << qsizetype(1003521) << TransferText::FixedVoiceWrong << 0 << "" << "";
+            << fixed << qsizetype(1003521) << TransferText::FixedVoiceWrong << 0 << ""
+            << "";
     }
     void voiceBlocks() {
         QFETCH(VoiceKind, kind);

@@ -128,14 +128,15 @@ private slots:
     // A file that does not fit its kind, or cannot be read, is refused before anything is sent.
     void refusedFiles_data() {
         QTest::addColumn<VoiceKind>("kind");
-        QTest::addColumn<qsizetype>("size"); // -1: no such file
+        QTest::addColumn<qsizetype>("size");  // -1: no such file
         QTest::addColumn<QString>("message"); // empty: the file's name appears in the message
         QTest::addColumn<QString>("title");
         QTest::newRow("self-recorded too large")
             << VoiceKind::SelfRecorded << qsizetype(1048577) << TransferText::VoiceTooLarge
             << TransferText::TooLargeTitle;
-        QTest::newRow("fixed one byte short") << VoiceKind::Fixed << qsizetype(1003519)
-                                              << TransferText::FixedVoiceWrong << TransferText::FileErrorTitle;
+        QTest::newRow("fixed one byte short")
+            << VoiceKind::Fixed << qsizetype(1003519) << TransferText::FixedVoiceWrong
+            << TransferText::FileErrorTitle;
         QTest::newRow("cannot be read") << VoiceKind::Fixed << qsizetype(-1) << QString() << QString();
     }
     void refusedFiles() {
@@ -218,16 +219,16 @@ private slots:
         const QString idle = TransferText::StateIdle + "\n";
         QTest::newRow("the first report replaces the idle text")
             << QStringList{"CC030B02"} << true << TransferText::EraseStarted << false << false;
-        QTest::newRow("erase done is added") << QStringList{"CC030B02", "CC030B02OK"} << true
-                                             << TransferText::EraseStarted + "\n" + TransferText::EraseDone
-                                             << true << false;
-        QTest::newRow("OK anywhere in the line") << QStringList{"CC030BOK02"} << true
-                                                 << idle + "\n" + TransferText::EraseDone << true << false;
+        QTest::newRow("erase done is added")
+            << QStringList{"CC030B02", "CC030B02OK"} << true
+            << TransferText::EraseStarted + "\n" + TransferText::EraseDone << true << false;
+        QTest::newRow("OK anywhere in the line")
+            << QStringList{"CC030BOK02"} << true << idle + "\n" + TransferText::EraseDone << true << false;
         QTest::newRow("write started and done")
             << QStringList{"CC030C0202", "CC030C0202OK"} << true
             << idle + "\n" + TransferText::WriteStarted + "\n" + TransferText::WriteDone << false << true;
-        QTest::newRow("other phases change nothing") << QStringList{"CC030A", "CC03", "CC030DOK"} << true << idle
-                                                     << false << false;
+        QTest::newRow("other phases change nothing")
+            << QStringList{"CC030A", "CC03", "CC030DOK"} << true << idle << false << false;
         QTest::newRow("box not shown: only the flags")
             << QStringList{"CC030B02OK", "CC030C0202"} << false << idle << true << true;
     }

@@ -76,13 +76,15 @@ void addSimOptions(QCommandLineParser& parser) {
         {Names::Verbose, QStringLiteral("Print every line received (<-) and sent (->).")},
         {Names::StdinControl, QStringLiteral("Read control commands from standard input.")},
         {Names::TransferDir,
-         QStringLiteral("Write a received firmware image (firmware.bin) and voice data (voice.bin) into DIR."),
+         QStringLiteral(
+             "Write a received firmware image (firmware.bin) and voice data (voice.bin) into DIR."),
          QStringLiteral("DIR")},
         {Names::EchoDrop, QStringLiteral("Leave every N-th firmware frame unechoed (1 = all of them)."),
          QStringLiteral("N")},
         {Names::EchoCorrupt, QStringLiteral("Answer every N-th firmware frame with a wrong echo."),
          QStringLiteral("N")},
-        {Names::EchoStopAt, QStringLiteral("Echo no firmware frame from frame index F on."), QStringLiteral("F")},
+        {Names::EchoStopAt, QStringLiteral("Echo no firmware frame from frame index F on."),
+         QStringLiteral("F")},
     });
 }
 

@@ -126,14 +126,18 @@ void SimTransfers::save(const QString& name, const QByteArray& bytes) const {
         return;
     QSaveFile file(QDir(directory).filePath(name));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        qWarning("pabx-switchsim: cannot write %s: %s", qPrintable(file.fileName()), qPrintable(file.errorString()));
+        qWarning("pabx-switchsim: cannot write %s: %s", qPrintable(file.fileName()),
+                 qPrintable(file.errorString()));
 }
 
 std::shared_ptr<SimTransfers> installTransfers(SwitchSimulator& simulator) {
     const auto transfers = std::make_shared<SimTransfers>(simulator);
-    simulator.setReplyRule(QStringLiteral("CC02"), [transfers](const QString& l) { return transfers->openUpgrade(l); });
-    simulator.setReplyRule(QStringLiteral("CC05"), [transfers](const QString& l) { return transfers->closeUpgrade(l); });
-    simulator.setReplyRule(QStringLiteral("CC030B"), [transfers](const QString& l) { return transfers->erase(l); });
+    simulator.setReplyRule(QStringLiteral("CC02"),
+                           [transfers](const QString& l) { return transfers->openUpgrade(l); });
+    simulator.setReplyRule(QStringLiteral("CC05"),
+                           [transfers](const QString& l) { return transfers->closeUpgrade(l); });
+    simulator.setReplyRule(QStringLiteral("CC030B"),
+                           [transfers](const QString& l) { return transfers->erase(l); });
     simulator.setReplyRule(QStringLiteral("CC030C"),
                            [transfers](const QString& l) { return transfers->announceWrite(l); });
     simulator.setBinaryIntake([transfers](QByteArrayView pending) { return transfers->intake(pending); });
