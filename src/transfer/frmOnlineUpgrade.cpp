@@ -3,14 +3,15 @@
 #include "link/Twips.h"
 #include "transfer/FirmwareDumpModel.h"
 #include "transfer/FirmwareUpgrade.h"
+#include "transfer/TransferProgressBar.h"
 #include "transfer/TransferTexts.h"
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -22,6 +23,7 @@ namespace {
 constexpr int AddressColumnTwips = 1000;
 constexpr int ByteColumnTwips = 490;
 constexpr int VisibleDumpRows = 20;
+constexpr int CellMargin = 12;
 const QColor FileLabelColour(0, 128, 0);
 
 QLabel* counterLabel() {
@@ -39,7 +41,7 @@ frmOnlineUpgrade::frmOnlineUpgrade(FirmwareUpgrade& upgrade, QWidget* parent)
       cmdLoadFile(new QPushButton(TransferText::LoadFile)),
       cmdUpgrade(new QPushButton(TransferText::StartUpgrade)),
       lblFileUrl(new QLabel(TransferText::FileNotLoaded)), lblTotalCount(counterLabel()),
-      lblHasBeenSent(counterLabel()), lblSurplus(counterLabel()), ProgressBar1(new QProgressBar),
+      lblHasBeenSent(counterLabel()), lblSurplus(counterLabel()), ProgressBar1(new TransferProgressBar),
       msgFileInfo(new QTableView), upgrade_(upgrade), dump_(new FirmwareDumpModel(this)),
       chooseFile_([this](const QString& title, const QString& filter) {
           return QFileDialog::getOpenFileName(this, title, QString(), filter);
@@ -53,7 +55,6 @@ frmOnlineUpgrade::frmOnlineUpgrade(FirmwareUpgrade& upgrade, QWidget* parent)
     lblFileUrl->setPalette(green);
     lblFileUrl->setWordWrap(true);
     cmdUpgrade->setEnabled(false);
-    ProgressBar1->setVisible(false);
     buildDump();
 
     auto* buttons = new QHBoxLayout;
@@ -71,18 +72,15 @@ frmOnlineUpgrade::frmOnlineUpgrade(FirmwareUpgrade& upgrade, QWidget* parent)
     connect(cmdUpgrade, &QPushButton::clicked, this, &frmOnlineUpgrade::startUpgrade);
     connect(&upgrade_, &FirmwareUpgrade::started, this, [this](int frames) {
         setTransferring(true);
-        showCounts(frames, 0);
+        totalFrames_ = frames;
+        showCounts(0);
     });
-    connect(&upgrade_, &FirmwareUpgrade::sendingFrames, this, [this](int frames) {
-        ProgressBar1->setRange(0, frames);
-        ProgressBar1->setValue(0);
-        ProgressBar1->setVisible(true);
-    });
+    connect(&upgrade_, &FirmwareUpgrade::sendingFrames, ProgressBar1, &TransferProgressBar::begin);
     connect(&upgrade_, &FirmwareUpgrade::frameAcknowledged, this, [this](int sent) {
         ProgressBar1->setValue(sent);
-        showCounts(ProgressBar1->maximum(), sent);
+        showCounts(sent);
     });
-    connect(&upgrade_, &FirmwareUpgrade::sendingEnded, this, [this] { ProgressBar1->setVisible(false); });
+    connect(&upgrade_, &FirmwareUpgrade::sendingEnded, ProgressBar1, &TransferProgressBar::end);
     connect(&upgrade_, &FirmwareUpgrade::finished, this, [this] { setTransferring(false); });
 }
 
@@ -105,6 +103,7 @@ QLayout* frmOnlineUpgrade::buildCounters() {
 
 void frmOnlineUpgrade::buildDump() {
     msgFileInfo->setObjectName(QStringLiteral("msgFileInfo"));
+    msgFileInfo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     msgFileInfo->setModel(dump_);
     msgFileInfo->verticalHeader()->hide();
     msgFileInfo->setSelectionMode(QAbstractItemView::NoSelection);
@@ -113,12 +112,15 @@ void frmOnlineUpgrade::buildDump() {
     msgFileInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QHeaderView* rows = msgFileInfo->verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
-    rows->setDefaultSectionSize(fontMetrics().height() + 6);
+    const QFontMetrics metrics(msgFileInfo->font());
+    rows->setDefaultSectionSize(metrics.height() + 6);
     QHeaderView* columns = msgFileInfo->horizontalHeader();
     columns->setSectionResizeMode(QHeaderView::Fixed);
     int width = 0;
     for (int column = 0; column <= FirmwareDumpModel::BytesPerRow; ++column) {
-        const int pixels = twipsToPixelsX(column == 0 ? AddressColumnTwips : ByteColumnTwips, this);
+        int pixels = twipsToPixelsX(column == 0 ? AddressColumnTwips : ByteColumnTwips, this);
+        if (column == 0) // wide enough for the address whatever the font
+            pixels = qMax(pixels, metrics.horizontalAdvance(QStringLiteral("H00000000")) + CellMargin);
         msgFileInfo->setColumnWidth(column, pixels);
         width += pixels;
     }
@@ -144,10 +146,10 @@ void frmOnlineUpgrade::startUpgrade() {
     upgrade_.run();
 }
 
-void frmOnlineUpgrade::showCounts(int total, int sent) {
-    lblTotalCount->setText(QString::number(total));
+void frmOnlineUpgrade::showCounts(int sent) {
+    lblTotalCount->setText(QString::number(totalFrames_));
     lblHasBeenSent->setText(QString::number(sent));
-    lblSurplus->setText(QString::number(total - sent));
+    lblSurplus->setText(QString::number(totalFrames_ - sent));
 }
 
 // While frames go out neither button works: another file must not replace the image shown.

@@ -4,13 +4,13 @@
 #include <functional>
 
 class QLabel;
-class QProgressBar;
 class QPushButton;
 class QTableView;
 
 namespace pabx {
 
 class FirmwareDumpModel;
+class TransferProgressBar;
 class FirmwareUpgrade;
 
 // "在线升级交换机固件": loads a firmware image, shows it as a hexadecimal dump and sends it to the
@@ -37,18 +37,19 @@ public:
     QLabel* lblTotalCount;
     QLabel* lblHasBeenSent;
     QLabel* lblSurplus;
-    QProgressBar* ProgressBar1;
+    TransferProgressBar* ProgressBar1;
     QTableView* msgFileInfo;
 
 private:
     QLayout* buildCounters();
     void buildDump();
-    void showCounts(int total, int sent);
+    void showCounts(int sent);
     void setTransferring(bool transferring);
 
     FirmwareUpgrade& upgrade_;
     FirmwareDumpModel* dump_;
     FileChooser chooseFile_;
+    int totalFrames_ = 0;
 };
 
 } // namespace pabx

@@ -1,5 +1,6 @@
 #include "transfer/frmVoiceDownload.h"
 
+#include "transfer/TransferProgressBar.h"
 #include "transfer/TransferTexts.h"
 #include "transfer/VoiceDownload.h"
 
@@ -9,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -27,7 +27,7 @@ frmVoiceDownload::frmVoiceDownload(VoiceDownload& voice, QWidget* parent)
       optGeneralVoice(new QRadioButton(TransferText::GeneralVoice)),
       optSelfRecord(new QRadioButton(TransferText::SelfRecordedVoice)),
       btnDownload(new QPushButton(TransferText::SendSelfRecorded)), txtState(new QPlainTextEdit),
-      progressBar(new QProgressBar), voice_(voice),
+      progressBar(new TransferProgressBar), voice_(voice),
       chooseFile_([this](const QString& title, const QString& filter) {
           return QFileDialog::getOpenFileName(this, title, QString(), filter);
       }) {
@@ -42,7 +42,6 @@ frmVoiceDownload::frmVoiceDownload(VoiceDownload& voice, QWidget* parent)
     help->setWordWrap(true);
     help->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     help->setFixedSize(HelpWidth, BodyHeight);
-    progressBar->setVisible(false);
 
     auto* body = new QHBoxLayout;
     body->addWidget(txtState);
@@ -58,13 +57,9 @@ frmVoiceDownload::frmVoiceDownload(VoiceDownload& voice, QWidget* parent)
     connect(optSelfRecord, &QRadioButton::clicked, this, [this] { voice_.choosePrompt(true); });
     connect(btnDownload, &QPushButton::clicked, this, &frmVoiceDownload::download);
     connect(&voice_, &VoiceDownload::stateTextChanged, txtState, &QPlainTextEdit::setPlainText);
-    connect(&voice_, &VoiceDownload::sendingBlocks, this, [this](int blocks) {
-        progressBar->setRange(0, blocks);
-        progressBar->setValue(0);
-        progressBar->setVisible(true);
-    });
+    connect(&voice_, &VoiceDownload::sendingBlocks, progressBar, &TransferProgressBar::begin);
     connect(&voice_, &VoiceDownload::blockSent, progressBar, &QProgressBar::setValue);
-    connect(&voice_, &VoiceDownload::sendingEnded, this, [this] { progressBar->setVisible(false); });
+    connect(&voice_, &VoiceDownload::sendingEnded, progressBar, &TransferProgressBar::end);
 }
 
 QWidget* frmVoiceDownload::buildPromptFrame() {

@@ -7,12 +7,12 @@
 
 class QLabel;
 class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
 namespace pabx {
 
+class TransferProgressBar;
 class VoiceDownload;
 
 // "语音下传": chooses the prompt the switch plays to outside callers and sends voice data to the
@@ -43,7 +43,7 @@ public:
     QRadioButton* optSelfRecord;
     QPushButton* btnDownload;
     QPlainTextEdit* txtState;
-    QProgressBar* progressBar;
+    TransferProgressBar* progressBar;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

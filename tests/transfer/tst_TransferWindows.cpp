@@ -3,6 +3,7 @@
 #include "params/SysParaStore.h"
 #include "support/TempInstallation.h"
 #include "transfer/TransferFixture.h"
+#include "transfer/TransferProgressBar.h"
 #include "transfer/TransferTexts.h"
 #include "transfer/Transfers.h"
 #include "transfer/frmOnlineUpgrade.h"
@@ -10,7 +11,6 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
