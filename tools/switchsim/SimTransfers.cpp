@@ -52,6 +52,8 @@ qsizetype SimTransfers::takeFrame(QByteArrayView pending) {
             receiving_.resize(offset + FrameDataBytes, '\0');
         receiving_.replace(offset, FrameDataBytes, pending.sliced(HeaderBytes, FrameDataBytes).toByteArray());
         const QString echo = echoOf(header, index);
+        emit simulator_.lineReceived(header + (echo.isEmpty() ? QStringLiteral(" (frame, not echoed)")
+                                                              : QStringLiteral(" (frame)")));
         if (!echo.isEmpty())
             simulator_.sendLine(echo);
     }
@@ -79,6 +81,7 @@ qsizetype SimTransfers::takeVoice(QByteArrayView pending) {
     if (receiving_.size() == voiceExpected_) {
         mode_ = Mode::Idle;
         voice_ = receiving_;
+        emit simulator_.lineReceived(QStringLiteral("(voice data, %1 bytes)").arg(voice_.size()));
         save(VoiceFile, voice_);
         simulator_.sendLine(writeLine_ + Done);
     }
