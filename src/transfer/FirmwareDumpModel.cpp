@@ -41,11 +41,7 @@ QVariant FirmwareDumpModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant FirmwareDumpModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal)
-        return {};
-    if (role == Qt::TextAlignmentRole)
-        return int(Qt::AlignCenter);
-    if (role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     return section == 0 ? TransferText::DumpAddress : QString::number(section - 1, 16).toUpper();
 }

@@ -2,6 +2,7 @@
 
 #include "core/Prompter.h"
 #include "link/SwitchLink.h"
+#include "transfer/LinkCheck.h"
 #include "transfer/TransferFile.h"
 #include "transfer/TransferTexts.h"
 #include "transfer/TransferWait.h"
@@ -11,10 +12,7 @@ namespace pabx {
 FirmwareUpgrade::FirmwareUpgrade(SwitchLink& link, TransferWait& wait) : link_(link), wait_(wait) {}
 
 bool FirmwareUpgrade::linkReady() const {
-    if (link_.LinkUp())
-        return true;
-    showMessage(TransferText::LinkDown, MsgIcon::Information);
-    return false;
+    return switchConnected(link_);
 }
 
 bool FirmwareUpgrade::loadFile(const QString& path) {

@@ -3,6 +3,7 @@
 #include "core/Prompter.h"
 #include "link/SwitchLink.h"
 #include "link/SwitchMessage.h"
+#include "transfer/LinkCheck.h"
 #include "transfer/TransferFile.h"
 #include "transfer/TransferTexts.h"
 #include "transfer/TransferWait.h"
@@ -18,10 +19,7 @@ const QString Done = QStringLiteral("OK");
 VoiceDownload::VoiceDownload(SwitchLink& link, TransferWait& wait) : link_(link), wait_(wait) {}
 
 bool VoiceDownload::linkReady() const {
-    if (link_.LinkUp())
-        return true;
-    showMessage(TransferText::LinkDown, MsgIcon::Information);
-    return false;
+    return switchConnected(link_);
 }
 
 void VoiceDownload::choosePrompt(bool selfRecorded) {

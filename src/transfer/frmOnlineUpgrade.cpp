@@ -7,7 +7,6 @@
 #include "transfer/TransferTexts.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -43,9 +42,7 @@ frmOnlineUpgrade::frmOnlineUpgrade(FirmwareUpgrade& upgrade, QWidget* parent)
       lblFileUrl(new QLabel(TransferText::FileNotLoaded)), lblTotalCount(counterLabel()),
       lblHasBeenSent(counterLabel()), lblSurplus(counterLabel()), ProgressBar1(new TransferProgressBar),
       msgFileInfo(new QTableView), upgrade_(upgrade), dump_(new FirmwareDumpModel(this)),
-      chooseFile_([this](const QString& title, const QString& filter) {
-          return QFileDialog::getOpenFileName(this, title, QString(), filter);
-      }) {
+      chooseFile_(openFileDialog(this)) {
     setObjectName(QStringLiteral("frmOnlineUpgrade"));
     setWindowTitle(TransferText::UpgradeCaption);
     setModal(true);

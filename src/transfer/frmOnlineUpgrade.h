@@ -1,7 +1,8 @@
 #pragma once
 
+#include "transfer/FileChooser.h"
+
 #include <QDialog>
-#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -18,9 +19,6 @@ class FirmwareUpgrade;
 class frmOnlineUpgrade final : public QDialog {
     Q_OBJECT
 public:
-    // Asks for the file to open (title, filter); empty when none was chosen.
-    using FileChooser = std::function<QString(const QString& title, const QString& filter)>;
-
     explicit frmOnlineUpgrade(FirmwareUpgrade& upgrade, QWidget* parent = nullptr);
 
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }

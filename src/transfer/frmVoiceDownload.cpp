@@ -4,7 +4,6 @@
 #include "transfer/TransferTexts.h"
 #include "transfer/VoiceDownload.h"
 
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -27,10 +26,7 @@ frmVoiceDownload::frmVoiceDownload(VoiceDownload& voice, QWidget* parent)
       optGeneralVoice(new QRadioButton(TransferText::GeneralVoice)),
       optSelfRecord(new QRadioButton(TransferText::SelfRecordedVoice)),
       btnDownload(new QPushButton(TransferText::SendSelfRecorded)), txtState(new QPlainTextEdit),
-      progressBar(new TransferProgressBar), voice_(voice),
-      chooseFile_([this](const QString& title, const QString& filter) {
-          return QFileDialog::getOpenFileName(this, title, QString(), filter);
-      }) {
+      progressBar(new TransferProgressBar), voice_(voice), chooseFile_(openFileDialog(this)) {
     setObjectName(QStringLiteral("frmVoiceDownload"));
     setWindowTitle(TransferText::VoiceCaption);
     setModal(true);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "transfer/FileChooser.h"
 #include "transfer/VoiceImage.h"
 
 #include <QDialog>
-#include <functional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -22,9 +22,6 @@ class VoiceDownload;
 class frmVoiceDownload final : public QDialog {
     Q_OBJECT
 public:
-    // Asks for the file to open (title, filter); empty when none was chosen.
-    using FileChooser = std::function<QString(const QString& title, const QString& filter)>;
-
     explicit frmVoiceDownload(VoiceDownload& voice, QWidget* parent = nullptr);
 
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
