@@ -41,7 +41,6 @@ public:
 
     // The whole upgrade of the loaded image.
     Outcome run();
-    bool running() const { return running_; }
     // The window closed: the upgrade stops at once, without a further line or message, and the
     // send queue is resumed.
     void cancel();

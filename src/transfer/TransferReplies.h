@@ -19,7 +19,6 @@ public:
 
     void registerWith(MessageHandlers& handlers);
     void setUpgradeMode(bool on) { upgradeMode_ = on; }
-    bool upgradeMode() const { return upgradeMode_; }
 
 private:
     Handler upgrade_;

@@ -27,14 +27,6 @@ public:
     void openFirmwareUpgrade();
     void openVoiceDownload();
 
-    FirmwareUpgrade& upgrade() { return upgrade_; }
-    VoiceDownload& voice() { return voice_; }
-    TransferReplies& replies() { return replies_; }
-    TransferWait& wait() { return wait_; }
-    // The windows, once opened.
-    frmOnlineUpgrade* upgradeWindow() const { return upgradeWindow_.get(); }
-    frmVoiceDownload* voiceWindow() const { return voiceWindow_.get(); }
-
 private:
     QWidget* parent_;
     TransferWait wait_;

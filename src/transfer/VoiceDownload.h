@@ -38,7 +38,6 @@ public:
     // The download of the chosen file as `kind`. Refused with a message when the file does not
     // fit the kind or cannot be read; nothing is sent then.
     Outcome download(VoiceKind kind, const QString& path);
-    bool running() const { return running_; }
     // The window closed: the download is abandoned at once and the send queue resumed.
     void cancel();
 

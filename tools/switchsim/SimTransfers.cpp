@@ -52,8 +52,8 @@ qsizetype SimTransfers::takeFrame(QByteArrayView pending) {
             receiving_.resize(offset + FrameDataBytes, '\0');
         receiving_.replace(offset, FrameDataBytes, pending.sliced(HeaderBytes, FrameDataBytes).toByteArray());
         const QString echo = echoOf(header, index);
-        emit simulator_.lineReceived(header + (echo.isEmpty() ? QStringLiteral(" (frame, not echoed)")
-                                                              : QStringLiteral(" (frame)")));
+        emit simulator_.lineReceived(
+            header + (echo.isEmpty() ? QStringLiteral(" (frame, not echoed)") : QStringLiteral(" (frame)")));
         if (!echo.isEmpty())
             simulator_.sendLine(echo);
     }
