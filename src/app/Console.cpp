@@ -31,6 +31,7 @@
 #include "tickets/LiveTicketGrid.h"
 #include "tickets/LiveTicketModel.h"
 #include "tickets/TicketPanel.h"
+#include "transfer/Transfers.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -48,6 +49,7 @@ Console::~Console() {
         link_->setForwarding(nullptr);
     forwarder_.reset();
     ticketBackup_.reset(); // waits for a backup still running
+    transfers_.reset();
     parameterTables_.reset();
     pacedSender_.reset();
     dispatcher_.reset();
@@ -81,6 +83,7 @@ bool Console::start() {
     window_->setExitAction([this] { storeLastTicketSerial(); });
     createLink();
     plugParameterTables();
+    plugTransfers();
     prepareTickets();
     state.QueryCurrent = false;
     openLink();
@@ -145,6 +148,13 @@ void Console::plugParameterTables() {
     window_->setCellEditorHider([panel] { panel->HideCellEditor(); });
     for (const int code : parameterTables_->viewCodes())
         window_->setViewBuilder(code, [panel, code] { panel->showView(code); });
+}
+
+// The firmware upgrade (5020) and the voice download (5019), and their replies of type 03.
+void Console::plugTransfers() {
+    transfers_ = std::make_unique<Transfers>(*link_, handlers_, window_.get());
+    window_->commands().setAction(Command::FirmwareUpgrade, [this] { transfers_->openFirmwareUpgrade(); });
+    window_->commands().setAction(Command::VoiceDownload, [this] { transfers_->openVoiceDownload(); });
 }
 
 // Start-up steps 11 to 16 and the link's timers.

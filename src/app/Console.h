@@ -19,6 +19,7 @@ class PacedSender;
 class ParameterTables;
 class SwitchLink;
 class TicketForwarder;
+class Transfers;
 
 // The running console: owns the main window and the switch link and wires the subsystems together
 // at start. Every subsystem registers the message types it owns in handlers() and sends through
@@ -66,6 +67,7 @@ private:
     // The ready pane shows a warning while its cause lasts, then what it said before.
     void showReadyWarning(const QString& warning);
     void clearReadyWarning(const QString& warning);
+    void plugTransfers();
 
     QString directory_;
     SingleInstanceLock lock_;
@@ -86,6 +88,7 @@ private:
     QString readyPaneText_; // what the ready pane said before the warning it shows
     QString readyWarning_;  // the warning it shows, if any
     QString backupWarning_; // the last failure of the automatic ticket backup, if any
+    std::unique_ptr<Transfers> transfers_;
 };
 
 } // namespace pabx

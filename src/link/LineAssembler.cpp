@@ -20,14 +20,18 @@ std::optional<QString> LineAssembler::takeLine() {
         return std::nullopt;
     }
     QString line = QString::fromLatin1(buffer_.constData() + head_, cr - head_);
-    head_ = cr + 1;
+    skip(cr + 1 - head_);
+    return line;
+}
+
+void LineAssembler::skip(qsizetype count) {
+    head_ += qMin(count, pending());
     if (head_ == buffer_.size()) {
         clear();
     } else if (head_ > CompactThreshold && head_ > pending()) {
         buffer_.remove(0, head_);
         head_ = 0;
     }
-    return line;
 }
 
 void LineAssembler::clear() {

@@ -20,6 +20,10 @@ public:
     void clear();
     // Characters received and not yet taken.
     qsizetype pending() const { return buffer_.size() - head_; }
+    // The bytes received and not yet taken, for a reader of binary blocks between the lines.
+    QByteArrayView pendingBytes() const { return QByteArrayView(buffer_).sliced(head_); }
+    // Takes that many bytes (at most what is pending) off the front.
+    void skip(qsizetype count);
 
 private:
     QByteArray buffer_;

@@ -224,6 +224,9 @@ private slots:
                                   << 0 << 0.0 << false;
         QTest::newRow("bad serial") << QStringList{"--first-serial", "XYZ"}
                                     << "--first-serial takes two hexadecimal digits" << 0 << 0.0 << false;
+        QTest::newRow("no such firmware frame")
+            << QStringList{"--echo-stop-at", "1024"} << "--echo-stop-at takes a number from 0 to 1023" << 0
+            << 0.0 << false;
     }
     void options() {
         QFETCH(QStringList, arguments);

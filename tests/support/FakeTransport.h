@@ -23,6 +23,8 @@ public:
         if (refuseWrites)
             return false;
         written.append(bytes);
+        if (buffersOutput)
+            pendingOutput += bytes.size();
         return true;
     }
     qint64 bytesToWrite() const override { return pendingOutput; }
@@ -53,6 +55,7 @@ public:
     bool refuseWrites = false;
     int openCount = 0;
     qint64 pendingOutput = 0;
+    bool buffersOutput = false; // each write waits in pendingOutput until the test drains it
     QString targetText = QStringLiteral("1");
     QByteArray incoming;
     QByteArrayList written;

@@ -23,6 +23,10 @@ struct Names {
     static inline const QString NoModule = QStringLiteral("no-module");
     static inline const QString ModulePort = QStringLiteral("module-port");
     static inline const QString ForwardPeer = QStringLiteral("forward-peer");
+    static inline const QString TransferDir = QStringLiteral("transfer-dir");
+    static inline const QString EchoDrop = QStringLiteral("echo-drop");
+    static inline const QString EchoCorrupt = QStringLiteral("echo-corrupt");
+    static inline const QString EchoStopAt = QStringLiteral("echo-stop-at");
 };
 
 bool readNumber(const QCommandLineParser& parser, const QString& name, double minimum, double maximum,
@@ -43,7 +47,8 @@ bool readNumber(const QCommandLineParser& parser, const QString& name, double mi
 void addSimOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(QStringLiteral(
         "Plays a ZR-612C switch on its line protocol: answers keep-alives, echoes settings, sends call "
-        "tickets until they are acknowledged and reports line-state events.\n"
+        "tickets until they are acknowledged, reports line-state events and takes firmware upgrades and "
+        "voice downloads.\n"
         "It also answers the network module's configuration datagrams on UDP, and can play the peer "
         "that tickets are forwarded to.\n"
         "With --stdin-control it reads commands from standard input: silent, talk, ticket [N], "
@@ -84,6 +89,16 @@ void addSimOptions(QCommandLineParser& parser) {
          QStringLiteral("Also listen as the ticket forwarding peer on this TCP port (0 picks a free one); "
                         "prints every line received."),
          QStringLiteral("PORT")},
+        {Names::TransferDir,
+         QStringLiteral(
+             "Write a received firmware image (firmware.bin) and voice data (voice.bin) into DIR."),
+         QStringLiteral("DIR")},
+        {Names::EchoDrop, QStringLiteral("Leave every N-th firmware frame unechoed (1 = all of them)."),
+         QStringLiteral("N")},
+        {Names::EchoCorrupt, QStringLiteral("Answer every N-th firmware frame with a wrong echo."),
+         QStringLiteral("N")},
+        {Names::EchoStopAt, QStringLiteral("Echo no firmware frame from frame index F on."),
+         QStringLiteral("F")},
     });
 }
 
@@ -93,6 +108,7 @@ std::optional<SimOptions> readSimOptions(const QCommandLineParser& parser, QStri
         options.listenAddress = parser.value(Names::Listen);
     double port = options.port, extensions = options.extensions, trunks = options.trunks, seed = 0;
     double modulePort = options.modulePort, forwardPeerPort = -1;
+    double echoDrop = 0, echoCorrupt = 0, echoStopAt = -1;
     const bool numbersOk =
         readNumber(parser, Names::Port, 0, 65535, port, error) &&
         readNumber(parser, Names::ModulePort, 0, 65535, modulePort, error) &&
@@ -103,7 +119,10 @@ std::optional<SimOptions> readSimOptions(const QCommandLineParser& parser, QStri
         readNumber(parser, Names::SilentAfter, 0, 86400 * 365, options.silentAfter, error) &&
         readNumber(parser, Names::Extensions, 1, 512, extensions, error) &&
         readNumber(parser, Names::Trunks, 1, 32, trunks, error) &&
-        readNumber(parser, Names::Seed, 0, 4294967295.0, seed, error);
+        readNumber(parser, Names::Seed, 0, 4294967295.0, seed, error) &&
+        readNumber(parser, Names::EchoDrop, 0, 1e9, echoDrop, error) &&
+        readNumber(parser, Names::EchoCorrupt, 0, 1e9, echoCorrupt, error) &&
+        readNumber(parser, Names::EchoStopAt, 0, 1023, echoStopAt, error);
     if (!numbersOk)
         return std::nullopt;
     options.port = int(port);
@@ -114,6 +133,10 @@ std::optional<SimOptions> readSimOptions(const QCommandLineParser& parser, QStri
     options.extensions = int(extensions);
     options.trunks = int(trunks);
     options.seed = quint32(seed);
+    options.echoDropEvery = int(echoDrop);
+    options.echoCorruptEvery = int(echoCorrupt);
+    options.echoStopAtFrame = int(echoStopAt);
+    options.transferDir = parser.value(Names::TransferDir);
     if (parser.isSet(Names::FirstSerial)) {
         bool ok = false;
         const int serial = parser.value(Names::FirstSerial).toInt(&ok, 16);

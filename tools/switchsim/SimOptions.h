@@ -23,6 +23,10 @@ struct SimOptions {
     quint32 seed = 0;               // 0: a seed from the clock
     std::optional<int> firstSerial; // serial of the first ticket, 0-255 (two hexadecimal digits)
     bool verbose = false;           // print every line in both directions
+    QString transferDir;            // where a received firmware image and voice data are written
+    int echoDropEvery = 0;          // every n-th firmware frame gets no echo (1: none does); 0: off
+    int echoCorruptEvery = 0;       // every n-th firmware frame gets a wrong echo; 0: off
+    int echoStopAtFrame = -1;       // firmware frames from this index on get no echo; -1: off
     bool stdinControl = false;      // read control commands from standard input
     bool networkModule = true;      // answer the network module's configuration datagrams
     int modulePort = 50000;         // UDP port of the module's configuration (0: any free port)

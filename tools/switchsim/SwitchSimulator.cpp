@@ -3,6 +3,7 @@
 #include "SimAccounts.h"
 #include "SimExtensions.h"
 #include "SimSystemParameters.h"
+#include "SimTransfers.h"
 #include "core/Clock.h"
 #include "link/Codecs.h"
 
@@ -42,7 +43,17 @@ void SwitchSimulator::detach(SimEndpoint* endpoint) {
 void SwitchSimulator::receive(SimEndpoint* endpoint, const QByteArray& bytes) {
     LineAssembler& input = inputs_[endpoint];
     input.append(bytes);
-    while (const std::optional<QString> line = input.takeLine()) {
+    for (;;) {
+        const qsizetype binary = binaryIntake_ ? binaryIntake_(input.pendingBytes()) : 0;
+        if (binary == NeedMoreBytes)
+            return;
+        if (binary > 0) {
+            input.skip(binary);
+            continue;
+        }
+        const std::optional<QString> line = input.takeLine();
+        if (!line)
+            return;
         QString command = *line;
         command.remove(QLatin1Char('\n'));
         handleLine(command);
@@ -136,6 +147,7 @@ void installReplyTables(SwitchSimulator& simulator) {
     installSystemParameters(simulator);
     installExtensions(simulator);
     installAccounts(simulator);
+    installTransfers(simulator);
 }
 
 } // namespace pabx::sim

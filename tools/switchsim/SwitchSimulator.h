@@ -32,6 +32,11 @@ class SwitchSimulator final : public QObject {
 public:
     // The reply lines to one command line from the console (no CR).
     using ReplyRule = std::function<QStringList(const QString& command)>;
+    // Reads binary data the console sends between its lines (firmware frames, voice blocks):
+    // given the bytes not yet handled, it takes how many it returns off the front; 0 leaves the
+    // front to the line protocol, NeedMoreBytes waits for more bytes.
+    using BinaryIntake = std::function<qsizetype(QByteArrayView pending)>;
+    static constexpr qsizetype NeedMoreBytes = -1;
 
     explicit SwitchSimulator(const SimOptions& options, QObject* parent = nullptr);
 
@@ -42,6 +47,9 @@ public:
 
     // Replaces the reply to every command that starts with `prefix` (the longest prefix wins).
     void setReplyRule(const QString& prefix, ReplyRule rule);
+    void setBinaryIntake(BinaryIntake intake) { binaryIntake_ = std::move(intake); }
+
+    const SimOptions& options() const { return options_; }
 
     // Queues a generated ticket with the next serial; returns its line.
     QString queueTicket();
@@ -80,6 +88,7 @@ private:
     QList<SimEndpoint*> endpoints_;
     QHash<SimEndpoint*, LineAssembler> inputs_;
     QMap<QString, ReplyRule> rules_;
+    BinaryIntake binaryIntake_;
     QQueue<QString> tickets_;
     QStringList received_;
     int serial_;
