@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace pabx {
 
@@ -16,6 +17,10 @@ inline constexpr int Wire = 65535; // forwarding link, system parameters
 
 // Sends one command line and waits for the switch to echo it; false when it never did.
 using ConfirmedSend = std::function<bool(const QString& line)>;
+
+// The port of the first extension with exactly this number, whether or not the switch serves it;
+// nothing when no extension has it. No message.
+std::optional<int> extPortOfNumber(const QString& number, const QSqlDatabase& db = switchDb());
 
 // The port of an extension number. A blank number gives blankResult without a message. A number
 // no extension has gives -1 after "弹性号码不存在，请核对！"; a number on a port at or beyond

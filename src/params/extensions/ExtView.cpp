@@ -8,8 +8,8 @@
 #include "link/Validation.h"
 #include "params/common/BatchTexts.h"
 #include "params/common/ExtDirectory.h"
+#include "params/common/GridExport.h"
 #include "params/extensions/ExtColumns.h"
-#include "params/extensions/ExtExport.h"
 #include "params/extensions/ExtItems.h"
 #include "params/extensions/ExtRules.h"
 #include "params/extensions/ExtTexts.h"
@@ -51,7 +51,7 @@ void ExtView::build() {
     panel_.addButton(ExtText::FindButton, ExtText::FindButtonTip);
     panel_.addButton(ExtText::NumberingButton, ExtText::NumberingButtonTip);
     panel_.addSeparator();
-    panel_.addButton(ExtText::ExportButton, QString());
+    panel_.addButton(ExportButtonText, QString());
 
     FlexGrid& grid = panel_.grid();
     grid.setUpdatesEnabled(false);
@@ -244,19 +244,8 @@ void ExtView::numberPorts() {
 }
 
 void ExtView::exportCsv() {
-    const QString path = dialogs_.saveFileName(extExportFileName(clock().currentDateTime().date()));
-    if (path.isEmpty())
-        return;
-    const FlexGrid& grid = panel_.grid();
-    QList<QStringList> rows;
-    for (int row = 1; row < grid.rows(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < grid.cols(); ++column)
-            cells.append(grid.text(row, column));
-        rows.append(cells);
-    }
-    if (writeExtCsv(path, rows) == ExtExportResult::Locked)
-        showMessage(ExtText::ExportLocked, MsgIcon::Information);
+    const QString stem = exportFileName(ExtText::ExportFileStem, clock().currentDateTime().date());
+    exportGrid(dialogs_.saveFileName(stem), extCsvHeader(), panel_.grid());
 }
 
 void ExtView::send(const QString& line) {
