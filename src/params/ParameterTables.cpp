@@ -3,14 +3,17 @@
 #include "core/AppState.h"
 #include "link/CommandSink.h"
 #include "link/PacedSending.h"
-#include "params/destinations/DestView.h"
 #include "params/common/ExtDirectory.h"
 #include "params/common/ExtLookup.h"
+#include "params/destinations/DestView.h"
 #include "params/extensions/ExtView.h"
 #include "params/extensions/ExtWindows.h"
 #include "params/extensions/ExtensionParameters.h"
 #include "params/grid/ParameterPanel.h"
 #include "params/system/SysParaView.h"
+#include "params/trunks/TrkView.h"
+#include "params/trunks/TrkWindows.h"
+#include "params/trunks/TrunkParameters.h"
 
 namespace pabx {
 
@@ -61,14 +64,20 @@ ParameterTables::ParameterTables(const Links& links)
       extensions_(std::make_unique<ExtensionParameters>(extDirectory(), switchDb())),
       extWindows_(std::make_unique<ExtWindows>(
           ExtWindows::Links{*extensions_, links.sink, directoryPorts(), links.monitorOpen, {}})),
+      trunks_(std::make_unique<TrunkParameters>(extDirectory(), switchDb())),
+      trkWindows_(std::make_unique<TrkWindows>(TrkWindows::Links{*trunks_, links.sink, directoryPorts()})),
       panel_(new ParameterPanel()) {
     systemParameters_->registerHandlers(links.handlers);
     extensions_->registerHandlers(links.handlers);
+    trunks_->registerHandlers(links.handlers);
     extWindows_->setParent(panel_);
+    trkWindows_->setParent(panel_);
     panel_->setMonitorRecording(links.monitorRecording);
     panel_->addView(std::make_unique<SysParaView>(*panel_, *systemParameters_, links.sink, pacing_,
                                                   links.syncSwitchTime));
     panel_->addView(std::make_unique<ExtView>(*panel_, *extensions_, links.sink, batchLink_, *extWindows_));
+    panel_->addView(
+        std::make_unique<TrkView>(*panel_, *trunks_, links.sink, batchLink_, *trkWindows_, directoryPorts()));
     panel_->addView(std::make_unique<DestView>(*panel_));
 }
 

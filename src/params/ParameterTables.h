@@ -1,7 +1,7 @@
 #pragma once
 
-#include "params/grid/BatchLink.h"
 #include "params/common/ExtensionPorts.h"
+#include "params/grid/BatchLink.h"
 #include "params/system/SystemParameters.h"
 
 #include <QList>
@@ -17,6 +17,8 @@ class ExtensionParameters;
 class MessageHandlers;
 class PacedSender;
 class ParameterPanel;
+class TrkWindows;
+class TrunkParameters;
 
 // The extension directory and its number lookup, as the parameter tables ask them.
 ExtensionPorts directoryPorts();
@@ -72,6 +74,7 @@ public:
     QList<int> viewCodes() const;
     SystemParameters& systemParameters() { return *systemParameters_; }
     ExtensionParameters& extensions() { return *extensions_; }
+    TrunkParameters& trunks() { return *trunks_; }
 
 private:
     PacedUpload pacing_;
@@ -79,6 +82,8 @@ private:
     std::unique_ptr<SystemParameters> systemParameters_;
     std::unique_ptr<ExtensionParameters> extensions_;
     std::unique_ptr<ExtWindows> extWindows_;
+    std::unique_ptr<TrunkParameters> trunks_;
+    std::unique_ptr<TrkWindows> trkWindows_;
     QPointer<ParameterPanel> panel_;
 };
 

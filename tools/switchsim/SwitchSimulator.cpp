@@ -2,6 +2,7 @@
 
 #include "SimExtensions.h"
 #include "SimSystemParameters.h"
+#include "SimTrunks.h"
 #include "core/Clock.h"
 #include "link/Codecs.h"
 
@@ -134,6 +135,7 @@ void installReplyTables(SwitchSimulator& simulator) {
                            [](const QString&) { return QStringList{QStringLiteral("CC0909")}; });
     installSystemParameters(simulator);
     installExtensions(simulator);
+    installTrunks(simulator);
 }
 
 } // namespace pabx::sim

@@ -31,7 +31,8 @@ const QString CumulativeField = QStringLiteral("CsIniFore");
 
 ExtView::ExtView(ParameterPanel& panel, ExtensionParameters& table, CommandSink& sink, BatchLink& batchLink,
                  ExtViewDialogs& dialogs)
-    : panel_(panel), table_(table), sink_(sink), batchLink_(batchLink), dialogs_(dialogs) {
+    : panel_(panel), table_(table), sink_(sink), batchLink_(batchLink), dialogs_(dialogs),
+      batch_(panel, View::Extensions, BatchButton) {
     table_.setCellListener(
         [this](int port, int column, const QString& text) { showCell(port, column, text); });
 }
@@ -186,36 +187,17 @@ ColumnTip ExtView::columnTip(int column) const {
     return extColumnTip(column);
 }
 
-// The grid and the batch button rest while the dialog is open and the batch runs: the batch waits
-// for the switch's echoes with the window working, and a second batch must not start inside it.
 void ExtView::runBatch() {
-    if (batchRunning_)
-        return;
-    batchRunning_ = true;
-    FlexGrid& grid = panel_.grid();
-    grid.setEnabled(false);
-    panel_.setButtonEnabled(BatchButton, false);
-    const std::optional<ExtBatchRequest> request = dialogs_.batch();
-    if (request && !request->colContent.isEmpty())
-        RunExtBatch(*request, batchLink_, batchGrid(), table_.database());
-    grid.setEnabled(true);
-    batchRunning_ = false;
-    // The operator may have opened another view meanwhile; its buttons stay as they are.
-    if (appState().CurrentView == viewCode())
-        panel_.setButtonEnabled(BatchButton, true);
+    batch_.run([this] { return dialogs_.batch(); },
+               [this](const BatchRequest& request) {
+                   RunExtBatch(request, batchLink_, batchGrid(), table_.database());
+               });
 }
 
 ExtBatchGrid ExtView::batchGrid() {
     ExtBatchGrid hooks;
     hooks.showPending = [this](const QList<int>& columns, int first, int last) {
-        if (appState().CurrentView != viewCode())
-            return;
-        FlexGrid& grid = panel_.grid();
-        grid.setUpdatesEnabled(false);
-        for (int row = std::max(first + 1, 1); row <= last + 1 && row < grid.rows(); ++row)
-            for (int column : columns)
-                grid.setText(row, column, BatchText::Pending);
-        grid.setUpdatesEnabled(true);
+        batch_.showPending(columns, first, last);
     };
     hooks.setCell = [this](int port, int column, const QString& text) {
         showCell(port, column, text);
