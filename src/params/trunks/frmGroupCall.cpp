@@ -64,7 +64,7 @@ frmGroupCall::frmGroupCall(int trunk, TrunkParameters& table, CommandSink& sink,
     layout->addWidget(addNote);
     layout->addWidget(removeNote);
     layout->addLayout(buttons);
-    resize(320, 400);
+    resize(400, 400);
 
     sGroupCallData_ = indexedField(table_.database(), TrunkTable, trunk_, GroupCallField)
                           .value_or(QString(32, QLatin1Char('F')));
