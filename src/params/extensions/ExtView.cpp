@@ -54,23 +54,11 @@ void ExtView::build() {
     panel_.addSeparator();
     panel_.addButton(ExportButtonText, QString());
 
-    FlexGrid& grid = panel_.grid();
-    grid.setUpdatesEnabled(false);
-    const QList<ExtColumnDef>& columns = extColumns();
-    grid.reset(int(columns.size()), 1);
-    grid.setHeaderHeightTwips(HeaderHeightTwips);
-    for (int c = 0; c < columns.size(); ++c) {
-        grid.setHeaderText(c, columns[c].header);
-        grid.setColWidthTwips(c, columns[c].widthTwips);
-        grid.setColAlignment(c, Qt::AlignCenter);
-    }
     QList<QStringList> rows;
     for (const QStringList& row : extRows(table_.database(), extColumnFields(),
                                           std::numeric_limits<int>::min(), appState().ExtPortCount - 1))
         rows.append(extCellTexts(row, table_.directory()));
-    grid.appendRows(rows);
-    BandGridRows(grid);
-    grid.setUpdatesEnabled(true);
+    layOutTableGrid(panel_.grid(), extColumns(), HeaderHeightTwips, rows);
 }
 
 void ExtView::beginEdit(const GridCell& cell) {

@@ -51,23 +51,11 @@ void TrkView::build() {
     panel_.addSeparator();
     panel_.addButton(ExportButtonText, QString());
 
-    FlexGrid& grid = panel_.grid();
-    grid.setUpdatesEnabled(false);
-    const QList<TrkColumnDef>& columns = trkColumns();
-    grid.reset(int(columns.size()), 1);
-    grid.setHeaderHeightTwips(HeaderHeightTwips);
-    for (int c = 0; c < columns.size(); ++c) {
-        grid.setHeaderText(c, columns[c].header);
-        grid.setColWidthTwips(c, columns[c].widthTwips);
-        grid.setColAlignment(c, Qt::AlignCenter);
-    }
     QList<QStringList> rows;
     for (const QStringList& row : indexedRows(table_.database(), TrunkTable, trkColumnFields(),
                                               std::numeric_limits<int>::min(), appState().TrunkCount - 1))
         rows.append(trkCellTexts(row, table_.directory()));
-    grid.appendRows(rows);
-    BandGridRows(grid);
-    grid.setUpdatesEnabled(true);
+    layOutTableGrid(panel_.grid(), trkColumns(), HeaderHeightTwips, rows);
 }
 
 void TrkView::beginEdit(const GridCell& cell) {
