@@ -15,6 +15,9 @@
 #include "params/grid/FlexGrid.h"
 #include "params/grid/ParameterPanel.h"
 #include "params/system/SysParaView.h"
+#include "params/trunks/TrkView.h"
+#include "params/trunks/TrkWindows.h"
+#include "params/trunks/TrunkParameters.h"
 
 namespace pabx {
 
@@ -66,6 +69,8 @@ ParameterTables::ParameterTables(const Links& links)
       accounts_(std::make_unique<AccountParameters>(extDirectory(), switchDb())),
       accountWindows_(
           std::make_unique<AccountWindows>(AccountWindows::Links{*accounts_, links.sink, directoryPorts()})),
+      trunks_(std::make_unique<TrunkParameters>(extDirectory(), switchDb())),
+      trkWindows_(std::make_unique<TrkWindows>(TrkWindows::Links{*trunks_, links.sink, directoryPorts()})),
       panel_(new ParameterPanel()) {
     // Column 47 of the extension view opens the deposit balance dialog of the account dialogs; the
     // extension view's cursor moves on once the setting has gone out.
@@ -80,14 +85,18 @@ ParameterTables::ParameterTables(const Links& links)
     systemParameters_->registerHandlers(links.handlers);
     extensions_->registerHandlers(links.handlers);
     accounts_->registerHandlers(links.handlers);
+    trunks_->registerHandlers(links.handlers);
     extWindows_->setParent(panel_);
     accountWindows_->setParent(panel_);
+    trkWindows_->setParent(panel_);
     panel_->setMonitorRecording(links.monitorRecording);
     panel_->addView(std::make_unique<SysParaView>(*panel_, *systemParameters_, links.sink, pacing_,
                                                   links.syncSwitchTime));
     panel_->addView(std::make_unique<ExtView>(*panel_, *extensions_, links.sink, batchLink_, *extWindows_));
     panel_->addView(
         std::make_unique<AccountView>(*panel_, *accounts_, links.sink, batchLink_, *accountWindows_));
+    panel_->addView(
+        std::make_unique<TrkView>(*panel_, *trunks_, links.sink, batchLink_, *trkWindows_, directoryPorts()));
     panel_->addView(std::make_unique<DestView>(*panel_));
 }
 

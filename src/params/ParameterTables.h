@@ -19,6 +19,8 @@ class ExtensionParameters;
 class MessageHandlers;
 class PacedSender;
 class ParameterPanel;
+class TrkWindows;
+class TrunkParameters;
 
 // The extension directory and its number lookup, as the parameter tables ask them.
 ExtensionPorts directoryPorts();
@@ -75,6 +77,7 @@ public:
     SystemParameters& systemParameters() { return *systemParameters_; }
     ExtensionParameters& extensions() { return *extensions_; }
     AccountParameters& accounts() { return *accounts_; }
+    TrunkParameters& trunks() { return *trunks_; }
 
 private:
     PacedUpload pacing_;
@@ -84,6 +87,8 @@ private:
     std::unique_ptr<AccountParameters> accounts_;
     std::unique_ptr<AccountWindows> accountWindows_;
     std::unique_ptr<ExtWindows> extWindows_;
+    std::unique_ptr<TrunkParameters> trunks_;
+    std::unique_ptr<TrkWindows> trkWindows_;
     QPointer<ParameterPanel> panel_;
 };
 

@@ -4,6 +4,7 @@
 #include "SimExtensions.h"
 #include "SimSystemParameters.h"
 #include "SimTransfers.h"
+#include "SimTrunks.h"
 #include "core/Clock.h"
 #include "link/Codecs.h"
 
@@ -148,6 +149,7 @@ void installReplyTables(SwitchSimulator& simulator) {
     installExtensions(simulator);
     installAccounts(simulator);
     installTransfers(simulator);
+    installTrunks(simulator);
 }
 
 } // namespace pabx::sim

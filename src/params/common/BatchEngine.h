@@ -75,6 +75,16 @@ QList<int> batchColumns(const BatchTable& table, const BatchRequest& request);
 void RunBatch(const BatchRequest& request, const BatchTable& table, BatchLink& link,
               const BatchPending& showPending);
 
+// What the operator chose in a batch dialog: the mode, the range boxes' texts and per item box
+// whether it is ticked and its value box's text.
+struct BatchForm {
+    QString sMode;
+    QString start;
+    QString end;
+    QList<bool> checked;
+    QStringList values;
+};
+
 // The port range a batch dialog's boxes give, counted from 0. The boxes count from firstShown (0
 // for extension ports, 1 for trunks and accounts); the end is lowered to the last port in use.
 // Nothing after a message when a box is empty, the end lies before the start or the start is

@@ -11,8 +11,7 @@
 
 namespace pabx {
 
-namespace {
-std::optional<int> portOfNumber(const QString& number, const QSqlDatabase& db) {
+std::optional<int> extPortOfNumber(const QString& number, const QSqlDatabase& db) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT CsIndex FROM InsideExt WHERE CsCode = ? ORDER BY CsIndex LIMIT 1"));
@@ -21,13 +20,12 @@ std::optional<int> portOfNumber(const QString& number, const QSqlDatabase& db) {
         return std::nullopt;
     return query.value(0).toInt();
 }
-} // namespace
 
 ExtPortLookup FindExtPort(const QString& number, int blankResult, const QSqlDatabase& db) {
     const QString trimmed = number.trimmed();
     if (trimmed.isEmpty())
         return {blankResult, {}};
-    const std::optional<int> port = portOfNumber(trimmed, db);
+    const std::optional<int> port = extPortOfNumber(trimmed, db);
     if (!port)
         return {-1, ExtText::NumberUnknown};
     if (*port >= appState().ExtPortCount)
@@ -44,7 +42,7 @@ int LookupExtPort(const QString& number, int blankResult, const QSqlDatabase& db
 
 bool SetGradeByNumber(const QString& number, const QString& grade, const ConfirmedSend& send,
                       const QSqlDatabase& db) {
-    const std::optional<int> port = portOfNumber(number, db);
+    const std::optional<int> port = extPortOfNumber(number, db);
     if (!port) {
         showMessage(ExtText::NumberUnknown, MsgIcon::Information);
         return false;

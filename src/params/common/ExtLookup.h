@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace pabx {
 
@@ -17,6 +18,10 @@ inline constexpr int Wire = 65535; // forwarding link, system parameters
 
 // Sends one command line and waits for the switch to echo it; false when it never did.
 using ConfirmedSend = std::function<bool(const QString& line)>;
+
+// The port of the first extension with exactly this number, whether or not the switch serves it;
+// nothing when no extension has it. No message.
+std::optional<int> extPortOfNumber(const QString& number, const QSqlDatabase& db = switchDb());
 
 // The port of an extension number, or -1 and the message that says why there is none.
 struct ExtPortLookup {

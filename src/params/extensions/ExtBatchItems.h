@@ -1,7 +1,7 @@
 #pragma once
 
-#include "params/extensions/ExtBatch.h"
 #include "params/common/ExtensionPorts.h"
+#include "params/extensions/ExtBatch.h"
 
 #include <QList>
 #include <QString>
@@ -47,14 +47,7 @@ inline constexpr int CumulativeIndex = 41;
 
 const QList<ExtBatchItemDef>& extBatchItems();
 
-// What the operator chose in the dialog.
-struct ExtBatchForm {
-    QString sMode;
-    QString start;
-    QString end;
-    QList<bool> checked; // per item index
-    QStringList values;  // per item index: the value box's text
-};
+using ExtBatchForm = BatchForm;
 
 // "确定": the request for the engine, or nothing after a message when the range or a value is
 // wrong (a balance out of range only leaves its own item out).

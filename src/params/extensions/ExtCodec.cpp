@@ -3,6 +3,7 @@
 #include "link/Codecs.h"
 #include "params/common/ExtDirectory.h"
 #include "params/common/ExtDisplay.h"
+#include "params/common/PortLines.h"
 #include "params/extensions/ExtItems.h"
 #include "params/extensions/ExtTexts.h"
 
@@ -352,17 +353,15 @@ QString cnvInsideExtColumnFormat(int item, const QString& value) {
 }
 
 QString extItemLine(int item, int port, const QString& value) {
-    return ExtItemPrefix + QString::number(item).rightJustified(2, QLatin1Char('0')) + Hex4(port) + value;
+    return portItemLine(ExtItemPrefix, item, port, value);
 }
 
 QString talkLimitLine(int port, int callClass, const QString& limit) {
-    return QStringLiteral("CC2214") + QString::number(callClass).rightJustified(2, QLatin1Char('0')) +
-           Hex4(port) + limit;
+    return QStringLiteral("CC2214") + itemNumber(callClass) + Hex4(port) + limit;
 }
 
 QString extReadLine(int item, int first, int last) {
-    return ExtReadPrefix + QString::number(item).rightJustified(2, QLatin1Char('0')) + Hex4(first) +
-           Hex4(last);
+    return portReadLine(ExtReadPrefix, item, first, last);
 }
 
 QString callLimitsOf(const QString& stored) {

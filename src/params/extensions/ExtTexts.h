@@ -37,18 +37,12 @@ inline const QString FindButton = QStringLiteral("查找分机");
 inline const QString FindButtonTip = QStringLiteral("查找定位指定分机");
 inline const QString NumberingButton = QStringLiteral("批建号码");
 inline const QString NumberingButtonTip = QStringLiteral("批量建立分机弹性编码");
-inline const QString ExportButton = QStringLiteral("参数导出");
 
 // Find and export.
 inline const QString FindPrompt = QStringLiteral("请输入要查找的分机号码");
 inline const QString FindTitle = QStringLiteral("查找分机");
 inline const QString FindNotFound = QStringLiteral("要查找的号码不存在！");
 inline const QString ExportFileStem = QStringLiteral("导出用户参数");
-inline const QString ExportFilter = QStringLiteral("Excel文件 (*.csv)");
-inline const QString ExportLocked = QStringLiteral("文件已打开，不能保存！");
-inline QString Exported(const QString& count, const QString& path) {
-    return QStringLiteral("已导出 %1 个分机的参数到 %2").arg(count, path);
-}
 
 // The batch dialog frmExtBatchPara.
 inline const QString BatchTitle = QStringLiteral("分机参数批处理");

@@ -9,8 +9,8 @@
 #include "link/Validation.h"
 #include "params/common/BatchTexts.h"
 #include "params/common/ExtDirectory.h"
+#include "params/common/GridExport.h"
 #include "params/extensions/ExtColumns.h"
-#include "params/extensions/ExtExport.h"
 #include "params/extensions/ExtItems.h"
 #include "params/extensions/ExtRules.h"
 #include "params/extensions/ExtTexts.h"
@@ -32,7 +32,8 @@ const QString CumulativeField = QStringLiteral("CsIniFore");
 
 ExtView::ExtView(ParameterPanel& panel, ExtensionParameters& table, CommandSink& sink, BatchLink& batchLink,
                  ExtViewDialogs& dialogs)
-    : panel_(panel), table_(table), sink_(sink), batchLink_(batchLink), dialogs_(dialogs) {
+    : panel_(panel), table_(table), sink_(sink), batchLink_(batchLink), dialogs_(dialogs),
+      batch_(panel, View::Extensions, BatchButton) {
     table_.setCellListener(
         [this](int port, int column, const QString& text) { showCell(port, column, text); });
 }
@@ -52,18 +53,13 @@ void ExtView::build() {
     panel_.addButton(ExtText::FindButton, ExtText::FindButtonTip);
     panel_.addButton(ExtText::NumberingButton, ExtText::NumberingButtonTip);
     panel_.addSeparator();
-    panel_.addButton(ExtText::ExportButton, QString());
+    panel_.addButton(ExportButtonText, QString());
 
-    FlexGrid& grid = panel_.grid();
-    grid.setUpdatesEnabled(false);
-    layoutCentredColumns(grid, extColumns(), 1, HeaderHeightTwips);
     QList<QStringList> rows;
     for (const QStringList& row : extRows(table_.database(), extColumnFields(),
                                           std::numeric_limits<int>::min(), appState().ExtPortCount - 1))
         rows.append(extCellTexts(row, table_.directory()));
-    grid.appendRows(rows);
-    BandGridRows(grid);
-    grid.setUpdatesEnabled(true);
+    layOutTableGrid(panel_.grid(), extColumns(), HeaderHeightTwips, rows);
 }
 
 void ExtView::beginEdit(const GridCell& cell) {
@@ -180,36 +176,17 @@ ColumnTip ExtView::columnTip(int column) const {
     return extColumnTip(column);
 }
 
-// The grid and the batch button rest while the dialog is open and the batch runs: the batch waits
-// for the switch's echoes with the window working, and a second batch must not start inside it.
 void ExtView::runBatch() {
-    if (batchRunning_)
-        return;
-    batchRunning_ = true;
-    FlexGrid& grid = panel_.grid();
-    grid.setEnabled(false);
-    panel_.setButtonEnabled(BatchButton, false);
-    const std::optional<ExtBatchRequest> request = dialogs_.batch();
-    if (request && !request->colContent.isEmpty())
-        RunExtBatch(*request, batchLink_, batchGrid(), table_.database());
-    grid.setEnabled(true);
-    batchRunning_ = false;
-    // The operator may have opened another view meanwhile; its buttons stay as they are.
-    if (appState().CurrentView == viewCode())
-        panel_.setButtonEnabled(BatchButton, true);
+    batch_.run([this] { return dialogs_.batch(); },
+               [this](const BatchRequest& request) {
+                   RunExtBatch(request, batchLink_, batchGrid(), table_.database());
+               });
 }
 
 ExtBatchGrid ExtView::batchGrid() {
     ExtBatchGrid hooks;
     hooks.showPending = [this](const QList<int>& columns, int first, int last) {
-        if (appState().CurrentView != viewCode())
-            return;
-        FlexGrid& grid = panel_.grid();
-        grid.setUpdatesEnabled(false);
-        for (int row = std::max(first + 1, 1); row <= last + 1 && row < grid.rows(); ++row)
-            for (int column : columns)
-                grid.setText(row, column, BatchText::Pending);
-        grid.setUpdatesEnabled(true);
+        batch_.showPending(columns, first, last);
     };
     hooks.setCell = [this](int port, int column, const QString& text) {
         showCell(port, column, text);
@@ -238,22 +215,8 @@ void ExtView::numberPorts() {
 }
 
 void ExtView::exportCsv() {
-    const QString path = dialogs_.saveFileName(extExportFileName(clock().currentDateTime().date()));
-    if (path.isEmpty())
-        return;
-    const FlexGrid& grid = panel_.grid();
-    QList<QStringList> rows;
-    for (int row = 1; row < grid.rows(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < grid.cols(); ++column)
-            cells.append(grid.text(row, column));
-        rows.append(cells);
-    }
-    const ExtExportResult result = writeExtCsv(path, rows);
-    if (result == ExtExportResult::Locked)
-        showMessage(ExtText::ExportLocked, MsgIcon::Information);
-    else if (result == ExtExportResult::Written)
-        showStatusNotice(ExtText::Exported(groupedNumber(rows.size()), path));
+    const QString stem = exportFileName(ExtText::ExportFileStem, clock().currentDateTime().date());
+    exportGrid(dialogs_.saveFileName(stem), extCsvHeader(), panel_.grid());
 }
 
 void ExtView::send(const QString& line) {

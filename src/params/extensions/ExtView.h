@@ -1,5 +1,6 @@
 #pragma once
 
+#include "params/common/ViewBatch.h"
 #include "params/extensions/ExtBatch.h"
 #include "params/grid/ParameterView.h"
 
@@ -49,7 +50,7 @@ private:
     CommandSink& sink_;
     BatchLink& batchLink_;
     ExtViewDialogs& dialogs_;
-    bool batchRunning_ = false;
+    ViewBatch batch_;
 };
 
 } // namespace pabx

@@ -1,6 +1,7 @@
 #include "params/extensions/ExtWindows.h"
 
 #include "core/AppState.h"
+#include "params/common/GridExport.h"
 #include "params/extensions/ExtTexts.h"
 #include "params/extensions/ExtensionParameters.h"
 #include "params/extensions/frmBatchNumber.h"
@@ -9,15 +10,9 @@
 #include "params/extensions/frmTalkLimit.h"
 
 #include <QCursor>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QMenu>
 
 namespace pabx {
-
-namespace {
-const QString CsvSuffix = QStringLiteral("csv");
-}
 
 std::optional<ExtBatchRequest> ExtWindows::batch() {
     frmExtBatchPara dialog(appState().ExtPortCount, links_.ports, parent_);
@@ -58,10 +53,7 @@ std::optional<int> ExtWindows::popup(const QStringList& entries) {
 }
 
 QString ExtWindows::saveFileName(const QString& proposed) {
-    QString path = QFileDialog::getSaveFileName(parent_, QString(), proposed, ExtText::ExportFilter);
-    if (!path.isEmpty() && QFileInfo(path).suffix().compare(CsvSuffix, Qt::CaseInsensitive) != 0)
-        path += QLatin1Char('.') + CsvSuffix;
-    return path;
+    return askExportPath(proposed, parent_);
 }
 
 } // namespace pabx

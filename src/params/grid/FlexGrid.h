@@ -93,6 +93,25 @@ void BandGridRows(FlexGrid& grid);
 // The same shading, ending each row at column cols() - fixedCols(); the cursor goes to row, col.
 void BandGridRowsKeepCursor(FlexGrid& grid, int row, int col);
 
+// Lays a table view's grid out (one fixed column, every column centred, the columns' headers and
+// widths in twips, the header row's height) and fills it with the rows, shaded by BandGridRows.
+// Columns: a list of column definitions with `header` and `widthTwips`.
+template <typename Columns>
+void layOutTableGrid(FlexGrid& grid, const Columns& columns, int headerHeightTwips,
+                     const QList<QStringList>& rows) {
+    grid.setUpdatesEnabled(false);
+    grid.reset(int(columns.size()), 1);
+    grid.setHeaderHeightTwips(headerHeightTwips);
+    for (int c = 0; c < int(columns.size()); ++c) {
+        grid.setHeaderText(c, columns[c].header);
+        grid.setColWidthTwips(c, columns[c].widthTwips);
+        grid.setColAlignment(c, Qt::AlignCenter);
+    }
+    grid.appendRows(rows);
+    BandGridRows(grid);
+    grid.setUpdatesEnabled(true);
+}
+
 inline const QColor BandOddColour = QColor(255, 255, 255);
 inline const QColor BandEvenColour = QColor(221, 235, 247);
 inline const QColor FixedCellColour = QColor(240, 240, 240);

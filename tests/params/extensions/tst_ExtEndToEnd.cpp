@@ -1,6 +1,6 @@
 #include "core/AppState.h"
 #include "core/Databases.h"
-#include "params/PacedSwitch.h"
+#include "params/SimulatedSwitch.h"
 #include "params/common/BatchTexts.h"
 #include "params/common/ExtDirectory.h"
 #include "params/extensions/ExtStore.h"
@@ -35,7 +35,7 @@ class ExtEndToEndTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::TempInstallation> installation;
-    std::unique_ptr<test::PacedSwitch> sw;
+    std::unique_ptr<test::SimulatedSwitch> sw;
     std::unique_ptr<ExtensionParameters> table;
     std::unique_ptr<ParameterPanel> panel;
     test::FakeExtDialogs dialogs;
@@ -51,7 +51,8 @@ private slots:
         QVERIFY2(installation->ok(), qPrintable(installation->error()));
         appState().ExtPortCount = Ports;
         LoadExtDirectory(directory, switchDb());
-        sw = std::make_unique<test::PacedSwitch>(installation->path());
+        sw = std::make_unique<test::SimulatedSwitch>(installation->path());
+        QVERIFY(sw->link.link.LinkUp());
         table = std::make_unique<ExtensionParameters>(directory, switchDb());
         table->registerHandlers(sw->link.handlers);
         dialogs = test::FakeExtDialogs();
