@@ -75,8 +75,8 @@ void AccountView::beginEdit(const GridCell& cell) {
         dialogs_.roam(account, cell.text);
         return;
     case AccountAction::Password:
-        if (showMessage(AccountText::ClearPasswordQuestion, MsgIcon::Question, MsgButtons::YesNo,
-                        AccountText::ClearPasswordTitle) == MsgAnswer::Yes)
+        if (askDestructive(AccountText::ClearPasswordQuestion, MsgButtons::YesNo,
+                           AccountText::ClearPasswordTitle) == MsgAnswer::Yes)
             send(clearAccountPasswordLine(account));
         return;
     case AccountAction::DepositMode:
@@ -92,8 +92,8 @@ void AccountView::beginEdit(const GridCell& cell) {
 void AccountView::toggleDepositMode(int account, const QString& cellText) {
     const bool leaving = cellText == AccountText::Deposit;
     if (leaving) {
-        if (showMessage(AccountText::CancelDepositQuestion, MsgIcon::Question, MsgButtons::YesNo,
-                        AccountText::CancelDepositTitle) != MsgAnswer::Yes)
+        if (askDestructive(AccountText::CancelDepositQuestion, MsgButtons::YesNo,
+                           AccountText::CancelDepositTitle) != MsgAnswer::Yes)
             return;
         table_.setLocal(account, AccountColumn::Cumulative, AccountCumulativeField, QStringLiteral("0.00"));
     }
