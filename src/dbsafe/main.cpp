@@ -1,3 +1,4 @@
+#include "core/ChineseUi.h"
 #include "core/ProgramDirectory.h"
 #include "core/Prompter.h"
 #include "dbsafe/DbsafeTexts.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("dbsafe"));
+    pabx::installChineseUi(application);
     const QString directory = pabx::resolveProgramDirectory({}, QApplication::applicationDirPath());
     pabx::setProgramDirectory(directory);
     pabx::setDefaultMessageTitle(pabx::DbsafeText::Caption);
