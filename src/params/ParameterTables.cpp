@@ -10,6 +10,8 @@
 #include "params/extensions/ExtWindows.h"
 #include "params/extensions/ExtensionParameters.h"
 #include "params/grid/ParameterPanel.h"
+#include "params/rates/RateParameters.h"
+#include "params/rates/RateView.h"
 #include "params/system/SysParaView.h"
 
 namespace pabx {
@@ -61,14 +63,16 @@ ParameterTables::ParameterTables(const Links& links)
       extensions_(std::make_unique<ExtensionParameters>(extDirectory(), switchDb())),
       extWindows_(std::make_unique<ExtWindows>(
           ExtWindows::Links{*extensions_, links.sink, directoryPorts(), links.monitorOpen, {}})),
-      panel_(new ParameterPanel()) {
+      rates_(std::make_unique<RateParameters>(switchDb())), panel_(new ParameterPanel()) {
     systemParameters_->registerHandlers(links.handlers);
     extensions_->registerHandlers(links.handlers);
+    rates_->registerHandlers(links.handlers);
     extWindows_->setParent(panel_);
     panel_->setMonitorRecording(links.monitorRecording);
     panel_->addView(std::make_unique<SysParaView>(*panel_, *systemParameters_, links.sink, pacing_,
                                                   links.syncSwitchTime));
     panel_->addView(std::make_unique<ExtView>(*panel_, *extensions_, links.sink, batchLink_, *extWindows_));
+    panel_->addView(std::make_unique<RateView>(*panel_, *rates_, links.sink, batchLink_));
     panel_->addView(std::make_unique<DestView>(*panel_));
 }
 

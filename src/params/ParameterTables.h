@@ -17,6 +17,7 @@ class ExtensionParameters;
 class MessageHandlers;
 class PacedSender;
 class ParameterPanel;
+class RateParameters;
 
 // The extension directory and its number lookup, as the parameter tables ask them.
 ExtensionPorts directoryPorts();
@@ -72,6 +73,7 @@ public:
     QList<int> viewCodes() const;
     SystemParameters& systemParameters() { return *systemParameters_; }
     ExtensionParameters& extensions() { return *extensions_; }
+    RateParameters& rates() { return *rates_; }
 
 private:
     PacedUpload pacing_;
@@ -79,6 +81,7 @@ private:
     std::unique_ptr<SystemParameters> systemParameters_;
     std::unique_ptr<ExtensionParameters> extensions_;
     std::unique_ptr<ExtWindows> extWindows_;
+    std::unique_ptr<RateParameters> rates_;
     QPointer<ParameterPanel> panel_;
 };
 

@@ -1,6 +1,7 @@
 #include "SwitchSimulator.h"
 
 #include "SimExtensions.h"
+#include "SimRates.h"
 #include "SimSystemParameters.h"
 #include "core/Clock.h"
 #include "link/Codecs.h"
@@ -134,6 +135,7 @@ void installReplyTables(SwitchSimulator& simulator) {
                            [](const QString&) { return QStringList{QStringLiteral("CC0909")}; });
     installSystemParameters(simulator);
     installExtensions(simulator);
+    installRates(simulator);
 }
 
 } // namespace pabx::sim

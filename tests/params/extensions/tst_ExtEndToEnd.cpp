@@ -1,9 +1,6 @@
-#include "SimOptions.h"
-#include "SwitchSimulator.h"
 #include "core/AppState.h"
 #include "core/Databases.h"
-#include "link/PacedSending.h"
-#include "link/ProgressDisplay.h"
+#include "params/SimulatedSwitch.h"
 #include "params/common/ExtDirectory.h"
 #include "params/extensions/ExtStore.h"
 #include "params/extensions/ExtTexts.h"
@@ -12,10 +9,6 @@
 #include "params/extensions/FakeExtDialogs.h"
 #include "params/grid/FlexGrid.h"
 #include "params/grid/ParameterPanel.h"
-#include "params/ParameterTables.h"
-#include "params/SimLinkEndpoint.h"
-#include "support/FakeProgress.h"
-#include "support/LinkFixture.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempInstallation.h"
 
@@ -41,42 +34,14 @@ class ExtEndToEndTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::TempInstallation> installation;
-    std::unique_ptr<test::LinkFixture> link;
-    std::unique_ptr<sim::SwitchSimulator> simulator;
-    std::unique_ptr<test::SimLinkEndpoint> endpoint;
-    std::unique_ptr<PacedSender> paced;
-    std::unique_ptr<PacedBatchLink> batchLink;
+    std::unique_ptr<test::SimulatedSwitch> sw;
     std::unique_ptr<ExtensionParameters> table;
     std::unique_ptr<ParameterPanel> panel;
-    test::FakeProgress progress;
     test::FakeExtDialogs dialogs;
     test::ScriptedPrompter prompter;
     ExtDirectory directory;
-    qsizetype delivered = 0;
-    std::function<void(const QString&)> onSwitchReceived;
 
-    // One pass of the link's timers on the fake clock, with the switch answering in between.
-    void step(double seconds) {
-        link->clock->advance(seconds);
-        link->link.sendTick();
-        const QStringList written = link->transport.writtenLines();
-        for (; delivered < written.size(); ++delivered) {
-            simulator->receive(endpoint.get(), written[delivered].toLatin1() + '\r');
-            if (onSwitchReceived)
-                onSwitchReceived(written[delivered]);
-        }
-        link->link.receiveTick();
-    }
-    // Runs the ticks until everything queued is sent and everything received is handled.
-    void settle() {
-        for (int i = 0;
-             i < 2000 && (!link->link.queuedLines().isEmpty() || !link->transport.incoming.isEmpty() ||
-                          delivered < link->transport.writtenLines().size());
-             ++i)
-            step(0.05);
-        for (int i = 0; i < 20; ++i)
-            step(0.05);
-    }
+    void settle() { sw->settle(); }
     FlexGrid& grid() { return panel->grid(); }
 
 private slots:
@@ -85,28 +50,13 @@ private slots:
         QVERIFY2(installation->ok(), qPrintable(installation->error()));
         appState().ExtPortCount = Ports;
         LoadExtDirectory(directory, switchDb());
-        link = std::make_unique<test::LinkFixture>(LinkKind::Serial, installation->path());
-        sim::SimOptions options;
-        options.seed = 7;
-        simulator = std::make_unique<sim::SwitchSimulator>(options);
-        sim::installReplyTables(*simulator);
-        endpoint = std::make_unique<test::SimLinkEndpoint>(link->transport);
-        simulator->attach(endpoint.get());
-        delivered = 0;
-        onSwitchReceived = {};
-        // The link comes up on the switch's first sign of life.
-        link->receive(QStringLiteral("CC0909"));
-        link->link.linkTick();
-        QVERIFY(link->link.LinkUp());
-        paced = std::make_unique<PacedSender>(link->link);
-        paced->setProgressDisplay(&progress);
-        paced->setEventPump([this](double maxSeconds) { step(qMin(maxSeconds, 0.05)); });
-        batchLink = std::make_unique<PacedBatchLink>(link->link, *paced);
+        sw = std::make_unique<test::SimulatedSwitch>(installation->path());
+        QVERIFY(sw->link.link.LinkUp());
         table = std::make_unique<ExtensionParameters>(directory, switchDb());
-        table->registerHandlers(link->handlers);
+        table->registerHandlers(sw->link.handlers);
         dialogs = test::FakeExtDialogs();
         panel = std::make_unique<ParameterPanel>();
-        panel->addView(std::make_unique<ExtView>(*panel, *table, link->link, *batchLink, dialogs));
+        panel->addView(std::make_unique<ExtView>(*panel, *table, sw->link.link, sw->batchLink, dialogs));
         panel->resize(1400, 700);
         panel->show();
         QVERIFY(QTest::qWaitForWindowActive(panel.get()));
@@ -116,11 +66,7 @@ private slots:
     void cleanup() {
         panel.reset();
         table.reset();
-        batchLink.reset();
-        paced.reset();
-        simulator.reset();
-        endpoint.reset();
-        link.reset();
+        sw.reset();
         installation.reset();
     }
 
@@ -135,10 +81,10 @@ private slots:
         dialogs.batchAnswer = ExtBatchRequest{QStringLiteral("Read"), {"03", "18", "14", "22"}, 0, Ports - 1};
         table->clearReadMarks();
         panel->clickButton(ExtView::BatchButton);
-        QCOMPARE(progress.shows, 1);
-        QCOMPARE(progress.maximum_, 9); // 63 / 8 + 1 = 8.875
-        QVERIFY(progress.steps > 0);
-        QVERIFY(!progress.shown);
+        QCOMPARE(sw->progress.shows, 1);
+        QCOMPARE(sw->progress.maximum_, 9); // 63 / 8 + 1 = 8.875
+        QVERIFY(sw->progress.steps > 0);
+        QVERIFY(!sw->progress.shown);
         settle();
         for (int row = 1; row <= Ports; ++row) {
             QCOMPARE(grid().text(row, 4), QStringLiteral("1"));
@@ -150,7 +96,7 @@ private slots:
         QCOMPARE(stored(5, "CsGradeA"), QStringLiteral("1"));
         QCOMPARE(stored(5, "CsCallLimit"), QStringLiteral("0000000000000000"));
         QVERIFY(table->readFinished(0));
-        const QStringList received = simulator->receivedLines();
+        const QStringList received = sw->simulator.receivedLines();
         QVERIFY(received.indexOf("CC911000") > received.indexOf("CC0600"));
         QVERIFY(received.indexOf("CC20030000003F") > received.indexOf("CC911000"));
         QVERIFY(received.indexOf("CC0400") > received.indexOf("CC2022000000"
@@ -200,12 +146,12 @@ private slots:
         }
         QCOMPARE(grid().text(9, 1), QStringLiteral("8008"));
         QCOMPARE(stored(2, "CsCallLimit"), QStringLiteral("0000000000000000"));
-        QCOMPARE(simulator->receivedLines().count(QStringLiteral("CC221407000700")), 1);
+        QCOMPARE(sw->simulator.receivedLines().count(QStringLiteral("CC221407000700")), 1);
     }
 
     void depositAddRaisesBothAmounts() {
-        link->link.SendCommand(QStringLiteral("CC2245000500000500")); // balance 5.00
-        link->link.SendCommand(QStringLiteral("CC2246000500000A00")); // add 10.00
+        sw->link.link.SendCommand(QStringLiteral("CC2245000500000500")); // balance 5.00
+        sw->link.link.SendCommand(QStringLiteral("CC2246000500000A00")); // add 10.00
         settle();
         QCOMPARE(stored(5, "CsIniFore"), QStringLiteral("10.00"));
         QCOMPARE(stored(5, "CsFore"), QStringLiteral("15.00"));
@@ -220,13 +166,13 @@ private slots:
     void cancelledBatchStillClosesTheRun() {
         dialogs.batchAnswer = ExtBatchRequest{QStringLiteral("Unified"), {"0302", "0402"}, 0, Ports - 1};
         int confirmed = 0;
-        onSwitchReceived = [&](const QString& line) {
+        sw->onSwitchReceived = [&](const QString& line) {
             if (line.startsWith(QLatin1String("CC2203")) && ++confirmed == 3)
-                progress.shown = false; // the operator closes the progress window
+                sw->progress.shown = false; // the operator closes the progress window
         };
         panel->clickButton(ExtView::BatchButton);
         settle();
-        const QStringList received = simulator->receivedLines();
+        const QStringList received = sw->simulator.receivedLines();
         QCOMPARE(received.filter(QRegularExpression("^CC2203")).size(), 3);
         QVERIFY(received.filter(QRegularExpression("^CC2204")).isEmpty());
         QCOMPARE(received.mid(received.size() - 2), (QStringList{"CC911001", "CC0601"}));

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "SimOptions.h"
+#include "SwitchSimulator.h"
+#include "link/PacedSending.h"
+#include "params/ParameterTables.h"
+#include "params/SimLinkEndpoint.h"
+#include "support/FakeProgress.h"
+#include "support/LinkFixture.h"
+
+#include <functional>
+
+namespace pabx::test {
+
+// The switch simulator at the other end of the console's own link (up, on a fake clock), with the
+// real paced sending whose waits run the link's ticks: what the console queues reaches the
+// switch, and the switch's replies come back through the dispatcher to the registered handlers.
+class SimulatedSwitch {
+public:
+    explicit SimulatedSwitch(const QString& settingsDirectory)
+        : link(LinkKind::Serial, settingsDirectory), simulator(options()), endpoint(link.transport),
+          paced(link.link), batchLink(link.link, paced) {
+        sim::installReplyTables(simulator);
+        simulator.attach(&endpoint);
+        // The link comes up on the switch's first sign of life.
+        link.receive(QStringLiteral("CC0909"));
+        link.link.linkTick();
+        paced.setProgressDisplay(&progress);
+        paced.setEventPump([this](double maxSeconds) { step(qMin(maxSeconds, 0.05)); });
+    }
+
+    // One pass of the link's timers on the fake clock, with the switch answering in between.
+    void step(double seconds) {
+        link.clock->advance(seconds);
+        link.link.sendTick();
+        const QStringList written = link.transport.writtenLines();
+        for (; delivered < written.size(); ++delivered) {
+            simulator.receive(&endpoint, written[delivered].toLatin1() + '\r');
+            if (onSwitchReceived)
+                onSwitchReceived(written[delivered]);
+        }
+        link.link.receiveTick();
+    }
+    // Runs the ticks until everything queued is sent and everything received is handled.
+    void settle() {
+        for (int i = 0;
+             i < 2000 && (!link.link.queuedLines().isEmpty() || !link.transport.incoming.isEmpty() ||
+                          delivered < link.transport.writtenLines().size());
+             ++i)
+            step(0.05);
+        for (int i = 0; i < 20; ++i)
+            step(0.05);
+    }
+
+    LinkFixture link;
+    sim::SwitchSimulator simulator;
+    SimLinkEndpoint endpoint;
+    FakeProgress progress;
+    PacedSender paced;
+    PacedBatchLink batchLink;
+    qsizetype delivered = 0;
+    // Called with every line the switch receives, after it has answered.
+    std::function<void(const QString&)> onSwitchReceived;
+
+private:
+    static sim::SimOptions options() {
+        sim::SimOptions options;
+        options.seed = 7;
+        return options;
+    }
+};
+
+} // namespace pabx::test
