@@ -3,13 +3,15 @@
 #include "core/AppState.h"
 #include "link/CommandSink.h"
 #include "link/PacedSending.h"
-#include "params/destinations/DestView.h"
 #include "params/common/ExtDirectory.h"
 #include "params/common/ExtLookup.h"
+#include "params/destinations/DestView.h"
 #include "params/extensions/ExtView.h"
 #include "params/extensions/ExtWindows.h"
 #include "params/extensions/ExtensionParameters.h"
 #include "params/grid/ParameterPanel.h"
+#include "params/prefixes/PrefixLists.h"
+#include "params/prefixes/PrefixView.h"
 #include "params/rates/RateParameters.h"
 #include "params/rates/RateView.h"
 #include "params/system/SysParaView.h"
@@ -63,15 +65,18 @@ ParameterTables::ParameterTables(const Links& links)
       extensions_(std::make_unique<ExtensionParameters>(extDirectory(), switchDb())),
       extWindows_(std::make_unique<ExtWindows>(
           ExtWindows::Links{*extensions_, links.sink, directoryPorts(), links.monitorOpen, {}})),
-      rates_(std::make_unique<RateParameters>(switchDb())), panel_(new ParameterPanel()) {
+      rates_(std::make_unique<RateParameters>(switchDb())),
+      prefixLists_(std::make_unique<PrefixLists>(links.sink, switchDb())), panel_(new ParameterPanel()) {
     systemParameters_->registerHandlers(links.handlers);
     extensions_->registerHandlers(links.handlers);
     rates_->registerHandlers(links.handlers);
+    prefixLists_->registerHandlers(links.handlers);
     extWindows_->setParent(panel_);
     panel_->setMonitorRecording(links.monitorRecording);
     panel_->addView(std::make_unique<SysParaView>(*panel_, *systemParameters_, links.sink, pacing_,
                                                   links.syncSwitchTime));
     panel_->addView(std::make_unique<ExtView>(*panel_, *extensions_, links.sink, batchLink_, *extWindows_));
+    panel_->addView(std::make_unique<PrefixView>(*panel_, *prefixLists_));
     panel_->addView(std::make_unique<RateView>(*panel_, *rates_, links.sink, batchLink_));
     panel_->addView(std::make_unique<DestView>(*panel_));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "params/grid/BatchLink.h"
 #include "params/common/ExtensionPorts.h"
+#include "params/grid/BatchLink.h"
 #include "params/system/SystemParameters.h"
 
 #include <QList>
@@ -17,6 +17,7 @@ class ExtensionParameters;
 class MessageHandlers;
 class PacedSender;
 class ParameterPanel;
+class PrefixLists;
 class RateParameters;
 
 // The extension directory and its number lookup, as the parameter tables ask them.
@@ -74,6 +75,7 @@ public:
     SystemParameters& systemParameters() { return *systemParameters_; }
     ExtensionParameters& extensions() { return *extensions_; }
     RateParameters& rates() { return *rates_; }
+    PrefixLists& prefixLists() { return *prefixLists_; }
 
 private:
     PacedUpload pacing_;
@@ -82,6 +84,7 @@ private:
     std::unique_ptr<ExtensionParameters> extensions_;
     std::unique_ptr<ExtWindows> extWindows_;
     std::unique_ptr<RateParameters> rates_;
+    std::unique_ptr<PrefixLists> prefixLists_;
     QPointer<ParameterPanel> panel_;
 };
 

@@ -1,6 +1,7 @@
 #include "SwitchSimulator.h"
 
 #include "SimExtensions.h"
+#include "SimPrefixLists.h"
 #include "SimRates.h"
 #include "SimSystemParameters.h"
 #include "core/Clock.h"
@@ -136,6 +137,7 @@ void installReplyTables(SwitchSimulator& simulator) {
     installSystemParameters(simulator);
     installExtensions(simulator);
     installRates(simulator);
+    installPrefixLists(simulator);
 }
 
 } // namespace pabx::sim
