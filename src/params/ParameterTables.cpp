@@ -10,6 +10,8 @@
 #include "params/extensions/ExtWindows.h"
 #include "params/extensions/ExtensionParameters.h"
 #include "params/grid/ParameterPanel.h"
+#include "params/nighttimes/NightTimeView.h"
+#include "params/nighttimes/NightTimes.h"
 #include "params/prefixes/PrefixLists.h"
 #include "params/prefixes/PrefixView.h"
 #include "params/rates/RateParameters.h"
@@ -66,17 +68,20 @@ ParameterTables::ParameterTables(const Links& links)
       extWindows_(std::make_unique<ExtWindows>(
           ExtWindows::Links{*extensions_, links.sink, directoryPorts(), links.monitorOpen, {}})),
       rates_(std::make_unique<RateParameters>(switchDb())),
-      prefixLists_(std::make_unique<PrefixLists>(links.sink, switchDb())), panel_(new ParameterPanel()) {
+      prefixLists_(std::make_unique<PrefixLists>(links.sink, switchDb())),
+      nightTimes_(std::make_unique<NightTimes>(switchDb())), panel_(new ParameterPanel()) {
     systemParameters_->registerHandlers(links.handlers);
     extensions_->registerHandlers(links.handlers);
     rates_->registerHandlers(links.handlers);
     prefixLists_->registerHandlers(links.handlers);
+    nightTimes_->registerHandlers(links.handlers);
     extWindows_->setParent(panel_);
     panel_->setMonitorRecording(links.monitorRecording);
     panel_->addView(std::make_unique<SysParaView>(*panel_, *systemParameters_, links.sink, pacing_,
                                                   links.syncSwitchTime));
     panel_->addView(std::make_unique<ExtView>(*panel_, *extensions_, links.sink, batchLink_, *extWindows_));
     panel_->addView(std::make_unique<PrefixView>(*panel_, *prefixLists_));
+    panel_->addView(std::make_unique<NightTimeView>(*panel_, *nightTimes_, links.sink));
     panel_->addView(std::make_unique<RateView>(*panel_, *rates_, links.sink, batchLink_));
     panel_->addView(std::make_unique<DestView>(*panel_));
 }

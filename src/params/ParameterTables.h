@@ -16,6 +16,7 @@ class ExtWindows;
 class ExtensionParameters;
 class MessageHandlers;
 class PacedSender;
+class NightTimes;
 class ParameterPanel;
 class PrefixLists;
 class RateParameters;
@@ -76,6 +77,7 @@ public:
     ExtensionParameters& extensions() { return *extensions_; }
     RateParameters& rates() { return *rates_; }
     PrefixLists& prefixLists() { return *prefixLists_; }
+    NightTimes& nightTimes() { return *nightTimes_; }
 
 private:
     PacedUpload pacing_;
@@ -85,6 +87,7 @@ private:
     std::unique_ptr<ExtWindows> extWindows_;
     std::unique_ptr<RateParameters> rates_;
     std::unique_ptr<PrefixLists> prefixLists_;
+    std::unique_ptr<NightTimes> nightTimes_;
     QPointer<ParameterPanel> panel_;
 };
 

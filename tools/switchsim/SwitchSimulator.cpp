@@ -1,6 +1,7 @@
 #include "SwitchSimulator.h"
 
 #include "SimExtensions.h"
+#include "SimNightTimes.h"
 #include "SimPrefixLists.h"
 #include "SimRates.h"
 #include "SimSystemParameters.h"
@@ -138,6 +139,7 @@ void installReplyTables(SwitchSimulator& simulator) {
     installExtensions(simulator);
     installRates(simulator);
     installPrefixLists(simulator);
+    installNightTimes(simulator);
 }
 
 } // namespace pabx::sim
