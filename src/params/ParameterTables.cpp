@@ -6,6 +6,8 @@
 #include "params/common/ExtDirectory.h"
 #include "params/common/ExtLookup.h"
 #include "params/destinations/DestView.h"
+#include "params/discounts/DiscountView.h"
+#include "params/discounts/Discounts.h"
 #include "params/extensions/ExtView.h"
 #include "params/extensions/ExtWindows.h"
 #include "params/extensions/ExtensionParameters.h"
@@ -69,12 +71,14 @@ ParameterTables::ParameterTables(const Links& links)
           ExtWindows::Links{*extensions_, links.sink, directoryPorts(), links.monitorOpen, {}})),
       rates_(std::make_unique<RateParameters>(switchDb())),
       prefixLists_(std::make_unique<PrefixLists>(links.sink, switchDb())),
-      nightTimes_(std::make_unique<NightTimes>(switchDb())), panel_(new ParameterPanel()) {
+      nightTimes_(std::make_unique<NightTimes>(switchDb())),
+      discounts_(std::make_unique<Discounts>(switchDb())), panel_(new ParameterPanel()) {
     systemParameters_->registerHandlers(links.handlers);
     extensions_->registerHandlers(links.handlers);
     rates_->registerHandlers(links.handlers);
     prefixLists_->registerHandlers(links.handlers);
     nightTimes_->registerHandlers(links.handlers);
+    discounts_->registerHandlers(links.handlers);
     extWindows_->setParent(panel_);
     panel_->setMonitorRecording(links.monitorRecording);
     panel_->addView(std::make_unique<SysParaView>(*panel_, *systemParameters_, links.sink, pacing_,
@@ -82,6 +86,7 @@ ParameterTables::ParameterTables(const Links& links)
     panel_->addView(std::make_unique<ExtView>(*panel_, *extensions_, links.sink, batchLink_, *extWindows_));
     panel_->addView(std::make_unique<PrefixView>(*panel_, *prefixLists_));
     panel_->addView(std::make_unique<NightTimeView>(*panel_, *nightTimes_, links.sink));
+    panel_->addView(std::make_unique<DiscountView>(*panel_, *discounts_, links.sink));
     panel_->addView(std::make_unique<RateView>(*panel_, *rates_, links.sink, batchLink_));
     panel_->addView(std::make_unique<DestView>(*panel_));
 }

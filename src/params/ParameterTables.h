@@ -12,11 +12,12 @@
 namespace pabx {
 
 class CommandSink;
+class Discounts;
 class ExtWindows;
 class ExtensionParameters;
 class MessageHandlers;
-class PacedSender;
 class NightTimes;
+class PacedSender;
 class ParameterPanel;
 class PrefixLists;
 class RateParameters;
@@ -78,6 +79,7 @@ public:
     RateParameters& rates() { return *rates_; }
     PrefixLists& prefixLists() { return *prefixLists_; }
     NightTimes& nightTimes() { return *nightTimes_; }
+    Discounts& discounts() { return *discounts_; }
 
 private:
     PacedUpload pacing_;
@@ -88,6 +90,7 @@ private:
     std::unique_ptr<RateParameters> rates_;
     std::unique_ptr<PrefixLists> prefixLists_;
     std::unique_ptr<NightTimes> nightTimes_;
+    std::unique_ptr<Discounts> discounts_;
     QPointer<ParameterPanel> panel_;
 };
 

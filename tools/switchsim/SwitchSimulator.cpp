@@ -1,5 +1,6 @@
 #include "SwitchSimulator.h"
 
+#include "SimDiscounts.h"
 #include "SimExtensions.h"
 #include "SimNightTimes.h"
 #include "SimPrefixLists.h"
@@ -140,6 +141,7 @@ void installReplyTables(SwitchSimulator& simulator) {
     installRates(simulator);
     installPrefixLists(simulator);
     installNightTimes(simulator);
+    installDiscounts(simulator);
 }
 
 } // namespace pabx::sim
