@@ -2,6 +2,7 @@
 #include "core/AppState.h"
 #include "core/Databases.h"
 #include "params/SimulatedSwitch.h"
+#include "params/ViewPanel.h"
 #include "params/common/PeriodTexts.h"
 #include "params/discounts/DiscountStore.h"
 #include "params/discounts/DiscountView.h"
@@ -25,16 +26,11 @@ class DiscountEndToEndTest : public QObject {
     std::unique_ptr<test::SimulatedSwitch> sw;
     std::shared_ptr<sim::SimDiscounts> switchPeriods;
     std::unique_ptr<Discounts> discounts;
-    std::unique_ptr<ParameterPanel> panel;
+    std::unique_ptr<test::ViewPanel> screen;
     test::ScriptedPrompter prompter;
 
-    FlexGrid& grid() { return panel->grid(); }
-    void type(int row, int col, const QString& text) {
-        grid().setCursor(row, col);
-        panel->beginEdit();
-        panel->editor().setText(text);
-        QTest::keyClick(&panel->editor(), Qt::Key_Return);
-    }
+    ParameterPanel& panel() { return screen->panel; }
+    FlexGrid& grid() { return screen->grid(); }
 
 private slots:
     void init() {
@@ -44,15 +40,15 @@ private slots:
         switchPeriods = sim::installDiscounts(sw->simulator);
         discounts = std::make_unique<Discounts>(switchDb());
         discounts->registerHandlers(sw->link.handlers);
-        panel = std::make_unique<ParameterPanel>();
-        panel->addView(std::make_unique<DiscountView>(*panel, *discounts, sw->link.link));
-        panel->resize(1800, 600);
-        panel->show();
-        QVERIFY(QTest::qWaitForWindowActive(panel.get()));
-        panel->showView(View::DiscountPeriods);
+        screen = std::make_unique<test::ViewPanel>(
+            [&](ParameterPanel& panel) {
+                return std::make_unique<DiscountView>(panel, *discounts, sw->link.link);
+            },
+            QSize(1800, 600));
+        QVERIFY(screen->open());
     }
     void cleanup() {
-        panel.reset();
+        screen.reset();
         discounts.reset();
         switchPeriods.reset();
         sw.reset();
@@ -61,13 +57,13 @@ private slots:
 
     void editAndExtract() {
         grid().setCursor(2, DiscountView::TypeColumn);
-        panel->beginEdit();
+        panel().beginEdit();
         sw->settle();
         grid().setCursor(2, DiscountView::TypeColumn);
-        panel->beginEdit();
-        type(2, 3, QStringLiteral("2200"));
-        type(2, 4, QStringLiteral("06:30"));
-        type(2, 10, QStringLiteral("50"));
+        panel().beginEdit();
+        screen->type(2, 3, QStringLiteral("2200"));
+        screen->type(2, 4, QStringLiteral("06:30"));
+        screen->type(2, 10, QStringLiteral("50"));
         sw->settle();
         QCOMPARE(switchPeriods->value(1, 1), QStringLiteral("02"));
         QCOMPARE(switchPeriods->value(2, 1), QStringLiteral("1600"));
@@ -79,8 +75,8 @@ private slots:
         // The computer's copy drifted; an extract brings back what the switch holds.
         QVERIFY(storeDiscountValue(switchDb(), 1, *discountField(9), 70));
         QVERIFY(storeDiscountValue(switchDb(), 7, *discountField(2), QStringLiteral("12:00")));
-        panel->showView(View::DiscountPeriods);
-        panel->clickButton(1);
+        panel().showView(View::DiscountPeriods);
+        panel().clickButton(1);
         sw->settle();
         for (int r = 1; r <= 12; ++r)
             for (int c = 2; c <= 14; ++c)

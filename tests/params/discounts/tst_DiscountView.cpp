@@ -1,6 +1,7 @@
 #include "core/AppState.h"
 #include "core/Databases.h"
 #include "link/Validation.h"
+#include "params/ViewPanel.h"
 #include "params/common/PeriodTexts.h"
 #include "params/discounts/DiscountStore.h"
 #include "params/discounts/DiscountView.h"
@@ -36,16 +37,10 @@ class DiscountViewTest : public QObject {
     std::unique_ptr<test::ScriptedPrompter> prompter;
     test::RecordingSink sink;
     std::unique_ptr<Discounts> discounts;
-    std::unique_ptr<ParameterPanel> panel;
+    std::unique_ptr<test::ViewPanel> screen;
 
-    FlexGrid& grid() { return panel->grid(); }
-    void type(int row, int col, const QString& text) {
-        grid().setCursor(row, col);
-        panel->beginEdit();
-        QVERIFY(panel->editorVisible());
-        panel->editor().setText(text);
-        QTest::keyClick(&panel->editor(), Qt::Key_Return);
-    }
+    ParameterPanel& panel() { return screen->panel; }
+    FlexGrid& grid() { return screen->grid(); }
 
 private slots:
     void init() {
@@ -57,15 +52,13 @@ private slots:
         prompter = std::make_unique<test::ScriptedPrompter>();
         sink = test::RecordingSink();
         discounts = std::make_unique<Discounts>(switchDb());
-        panel = std::make_unique<ParameterPanel>();
-        panel->addView(std::make_unique<DiscountView>(*panel, *discounts, sink));
-        panel->resize(1800, 600);
-        panel->show();
-        QVERIFY(QTest::qWaitForWindowActive(panel.get()));
-        panel->showView(View::DiscountPeriods);
+        screen = std::make_unique<test::ViewPanel>(
+            [&](ParameterPanel& panel) { return std::make_unique<DiscountView>(panel, *discounts, sink); },
+            QSize(1800, 600));
+        QVERIFY(screen->open());
     }
     void cleanup() {
-        panel.reset();
+        screen.reset();
         discounts.reset();
         prompter.reset();
         installation.reset();
@@ -92,7 +85,7 @@ private slots:
         QCOMPARE(grid().cellBackground(4, 15), PeriodText::InfoColour);
         QCOMPARE(grid().row(), 1);
         QCOMPARE(grid().col(), 2);
-        QCOMPARE(panel->buttonCaption(1), PeriodText::Extract);
+        QCOMPARE(panel().buttonCaption(1), PeriodText::Extract);
     }
 
     // A double-click on the type sends the next one; the cell waits for the switch.
@@ -109,9 +102,9 @@ private slots:
         QFETCH(QString, line);
         const QString before = grid().text(row, DiscountView::TypeColumn);
         grid().setCursor(row, DiscountView::TypeColumn);
-        panel->beginEdit();
+        panel().beginEdit();
         QCOMPARE(sink.lines, QStringList{line});
-        QVERIFY(!panel->editorVisible());
+        QVERIFY(!panel().editorVisible());
         QCOMPARE(grid().row(), row + 1);
         QCOMPARE(grid().text(row, DiscountView::TypeColumn), before);
     }
@@ -165,7 +158,7 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, message);
         const QString before = grid().text(row, column);
-        type(row, column, input);
+        screen->type(row, column, input);
         QCOMPARE(sink.lines, line.isEmpty() ? QStringList() : QStringList{line});
         QCOMPARE(prompter->texts(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(grid().text(row, column), before);
@@ -174,8 +167,8 @@ private slots:
     void fixedAndDescriptionColumnsTakeNoEdit() {
         for (const int column : {0, 1, 15}) {
             grid().setCursor(3, column);
-            panel->beginEdit();
-            QVERIFY(!panel->editorVisible());
+            panel().beginEdit();
+            QVERIFY(!panel().editorVisible());
         }
         QVERIFY(sink.lines.isEmpty());
     }
@@ -222,7 +215,7 @@ private slots:
 
     // An extract marks every value until the switch's type-77 lines replace them.
     void extract() {
-        panel->clickButton(1);
+        panel().clickButton(1);
         QCOMPARE(sink.lines, QStringList{"CC76FF"});
         for (int row = 1; row <= 12; ++row)
             for (int column = 2; column <= 14; ++column)
@@ -254,7 +247,7 @@ private slots:
     }
 
     void saveSendsTheStoreCommand() {
-        panel->clickButton(2);
+        panel().clickButton(2);
         QCOMPARE(sink.lines, QStringList{ParamText::SaveCommand});
     }
 };

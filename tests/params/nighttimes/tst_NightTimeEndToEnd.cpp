@@ -2,6 +2,7 @@
 #include "core/AppState.h"
 #include "core/Databases.h"
 #include "params/SimulatedSwitch.h"
+#include "params/ViewPanel.h"
 #include "params/common/PeriodTexts.h"
 #include "params/grid/FlexGrid.h"
 #include "params/grid/ParameterPanel.h"
@@ -25,16 +26,11 @@ class NightTimeEndToEndTest : public QObject {
     std::unique_ptr<test::SimulatedSwitch> sw;
     std::shared_ptr<sim::SimNightTimes> switchTimes;
     std::unique_ptr<NightTimes> times;
-    std::unique_ptr<ParameterPanel> panel;
+    std::unique_ptr<test::ViewPanel> screen;
     test::ScriptedPrompter prompter;
 
-    FlexGrid& grid() { return panel->grid(); }
-    void type(int row, int col, const QString& text) {
-        grid().setCursor(row, col);
-        panel->beginEdit();
-        panel->editor().setText(text);
-        QTest::keyClick(&panel->editor(), Qt::Key_Return);
-    }
+    ParameterPanel& panel() { return screen->panel; }
+    FlexGrid& grid() { return screen->grid(); }
 
 private slots:
     void init() {
@@ -44,15 +40,15 @@ private slots:
         switchTimes = sim::installNightTimes(sw->simulator);
         times = std::make_unique<NightTimes>(switchDb());
         times->registerHandlers(sw->link.handlers);
-        panel = std::make_unique<ParameterPanel>();
-        panel->addView(std::make_unique<NightTimeView>(*panel, *times, sw->link.link));
-        panel->resize(1200, 600);
-        panel->show();
-        QVERIFY(QTest::qWaitForWindowActive(panel.get()));
-        panel->showView(View::NightTimes);
+        screen = std::make_unique<test::ViewPanel>(
+            [&](ParameterPanel& panel) {
+                return std::make_unique<NightTimeView>(panel, *times, sw->link.link);
+            },
+            QSize(1200, 600));
+        QVERIFY(screen->open());
     }
     void cleanup() {
-        panel.reset();
+        screen.reset();
         times.reset();
         switchTimes.reset();
         sw.reset();
@@ -60,9 +56,9 @@ private slots:
     }
 
     void editAndExtract() {
-        type(1, NightTimeView::BeginColumn, QStringLiteral("2230"));
-        type(1, NightTimeView::EndColumn, QStringLiteral("7:00"));
-        type(9, NightTimeView::BeginColumn, QStringLiteral("18:00"));
+        screen->type(1, NightTimeView::BeginColumn, QStringLiteral("2230"));
+        screen->type(1, NightTimeView::EndColumn, QStringLiteral("7:00"));
+        screen->type(9, NightTimeView::BeginColumn, QStringLiteral("18:00"));
         sw->settle();
         QCOMPARE(switchTimes->time(0, true), QStringLiteral("161E"));
         QCOMPARE(switchTimes->time(0, false), QStringLiteral("0700"));
@@ -70,14 +66,14 @@ private slots:
         QCOMPARE(grid().text(1, 3), QStringLiteral("07:00"));
         QCOMPARE(loadNightTimes(switchDb()).at(8).begin, QStringLiteral("18:00"));
 
-        type(9, NightTimeView::BeginColumn, QString());
+        screen->type(9, NightTimeView::BeginColumn, QString());
         sw->settle();
         QCOMPARE(switchTimes->time(8, true), QStringLiteral("FFFF"));
         QCOMPARE(grid().text(9, 2), QStringLiteral(" "));
 
         QVERIFY(storeNightTime(switchDb(), 0, true, QStringLiteral("01:00")));
-        panel->showView(View::NightTimes);
-        panel->clickButton(1);
+        panel().showView(View::NightTimes);
+        panel().clickButton(1);
         sw->settle();
         QCOMPARE(loadNightTimes(switchDb()).at(0).begin, QStringLiteral("22:30"));
         for (int row = 1; row <= 12; ++row)

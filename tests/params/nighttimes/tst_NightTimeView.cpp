@@ -1,5 +1,6 @@
 #include "core/AppState.h"
 #include "core/Databases.h"
+#include "params/ViewPanel.h"
 #include "params/common/PeriodTexts.h"
 #include "params/grid/FlexGrid.h"
 #include "params/grid/ParamTexts.h"
@@ -36,16 +37,10 @@ class NightTimeViewTest : public QObject {
     std::unique_ptr<test::ScriptedPrompter> prompter;
     test::RecordingSink sink;
     std::unique_ptr<NightTimes> times;
-    std::unique_ptr<ParameterPanel> panel;
+    std::unique_ptr<test::ViewPanel> screen;
 
-    FlexGrid& grid() { return panel->grid(); }
-    void type(int row, int col, const QString& text) {
-        grid().setCursor(row, col);
-        panel->beginEdit();
-        QVERIFY(panel->editorVisible());
-        panel->editor().setText(text);
-        QTest::keyClick(&panel->editor(), Qt::Key_Return);
-    }
+    ParameterPanel& panel() { return screen->panel; }
+    FlexGrid& grid() { return screen->grid(); }
 
 private slots:
     void init() {
@@ -55,15 +50,13 @@ private slots:
         prompter = std::make_unique<test::ScriptedPrompter>();
         sink = test::RecordingSink();
         times = std::make_unique<NightTimes>(switchDb());
-        panel = std::make_unique<ParameterPanel>();
-        panel->addView(std::make_unique<NightTimeView>(*panel, *times, sink));
-        panel->resize(1200, 600);
-        panel->show();
-        QVERIFY(QTest::qWaitForWindowActive(panel.get()));
-        panel->showView(View::NightTimes);
+        screen = std::make_unique<test::ViewPanel>(
+            [&](ParameterPanel& panel) { return std::make_unique<NightTimeView>(panel, *times, sink); },
+            QSize(1200, 600));
+        QVERIFY(screen->open());
     }
     void cleanup() {
-        panel.reset();
+        screen.reset();
         times.reset();
         prompter.reset();
         installation.reset();
@@ -84,9 +77,9 @@ private slots:
         QCOMPARE(grid().cellBackground(2, 2), BandEvenColour);
         QCOMPARE(grid().row(), 1);
         QCOMPARE(grid().col(), 2);
-        QCOMPARE(panel->buttonCount(), 2);
-        QCOMPARE(panel->buttonCaption(1), PeriodText::Extract);
-        QCOMPARE(panel->buttonCaption(2), ParamText::SaveParameters);
+        QCOMPARE(panel().buttonCount(), 2);
+        QCOMPARE(panel().buttonCaption(1), PeriodText::Extract);
+        QCOMPARE(panel().buttonCaption(2), ParamText::SaveParameters);
     }
 
     // (row, column, input, line sent, message): nothing is stored before the switch reports it.
@@ -120,7 +113,7 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, message);
         const QString before = grid().text(row, column);
-        type(row, column, input);
+        screen->type(row, column, input);
         QCOMPARE(sink.lines, line.isEmpty() ? QStringList() : QStringList{line});
         QCOMPARE(prompter->texts(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(grid().text(row, column), before);
@@ -130,8 +123,8 @@ private slots:
     void onlyTheTimesOpenTheEditor() {
         for (const int column : {0, 1, 4}) {
             grid().setCursor(3, column);
-            panel->beginEdit();
-            QVERIFY(!panel->editorVisible());
+            panel().beginEdit();
+            QVERIFY(!panel().editorVisible());
             QCOMPARE(grid().row(), 4);
         }
     }
@@ -163,7 +156,7 @@ private slots:
     }
 
     void extractMarksTheTimesUntilTheSwitchReports() {
-        panel->clickButton(1);
+        panel().clickButton(1);
         QCOMPARE(sink.lines, QStringList{"CC18FF"});
         for (int row = 1; row <= 12; ++row) {
             QCOMPARE(grid().text(row, 2), PeriodText::Pending);
@@ -192,9 +185,9 @@ private slots:
     }
 
     void saveAndTips() {
-        panel->clickButton(2);
+        panel().clickButton(2);
         QCOMPARE(sink.lines, QStringList{ParamText::SaveCommand});
-        const ParameterView* view = panel->view(View::NightTimes);
+        const ParameterView* view = panel().view(View::NightTimes);
         QCOMPARE(view->columnTip(1).title, QStringLiteral("夜服时段"));
         QCOMPARE(view->columnTip(1).text, QStringLiteral("指示对应的时段"));
         QCOMPARE(

@@ -2,6 +2,7 @@
 #include "core/AppState.h"
 #include "core/Databases.h"
 #include "params/SimulatedSwitch.h"
+#include "params/ViewPanel.h"
 #include "params/grid/FlexGrid.h"
 #include "params/grid/ParameterPanel.h"
 #include "params/prefixes/PrefixListStore.h"
@@ -26,11 +27,12 @@ class PrefixEndToEndTest : public QObject {
     std::unique_ptr<test::SimulatedSwitch> sw;
     std::shared_ptr<sim::SimPrefixLists> switchLists;
     std::unique_ptr<PrefixLists> lists;
-    std::unique_ptr<ParameterPanel> panel;
+    std::unique_ptr<test::ViewPanel> screen;
     test::ScriptedPrompter prompter;
 
-    FlexGrid& grid() { return panel->grid(); }
-    void choose(int kind) { panel->chooseMenuEntry(PrefixView::KindButton, PrefixText::KindNames[kind]); }
+    ParameterPanel& panel() { return screen->panel; }
+    FlexGrid& grid() { return screen->grid(); }
+    void choose(int kind) { panel().chooseMenuEntry(PrefixView::KindButton, PrefixText::KindNames[kind]); }
 
 private slots:
     void init() {
@@ -40,15 +42,13 @@ private slots:
         switchLists = sim::installPrefixLists(sw->simulator);
         lists = std::make_unique<PrefixLists>(sw->link.link, switchDb());
         lists->registerHandlers(sw->link.handlers);
-        panel = std::make_unique<ParameterPanel>();
-        panel->addView(std::make_unique<PrefixView>(*panel, *lists));
-        panel->resize(600, 600);
-        panel->show();
-        QVERIFY(QTest::qWaitForWindowActive(panel.get()));
-        panel->showView(View::PrefixLists);
+        screen = std::make_unique<test::ViewPanel>(
+            [&](ParameterPanel& panel) { return std::make_unique<PrefixView>(panel, *lists); },
+            QSize(600, 600));
+        QVERIFY(screen->open());
     }
     void cleanup() {
-        panel.reset();
+        screen.reset();
         lists.reset();
         switchLists.reset();
         sw.reset();
@@ -58,9 +58,9 @@ private slots:
     void editExtractAndClear() {
         choose(2);
         prompter.typed.enqueue(QStringLiteral("8001"));
-        panel->clickButton(PrefixView::KindButton);
+        panel().clickButton(PrefixView::KindButton);
         prompter.typed.enqueue(QStringLiteral("114"));
-        panel->clickButton(PrefixView::KindButton);
+        panel().clickButton(PrefixView::KindButton);
         QCOMPARE(grid().rows(), 1); // nothing shown before the switch reports it
         sw->settle();
         QCOMPARE(switchLists->numbers(2), (QStringList{"8001", "114"}));
@@ -68,10 +68,7 @@ private slots:
         QCOMPARE(grid().text(2, 1), QStringLiteral("114"));
 
         choose(PrefixKind::Blacklist);
-        grid().setCursor(3, PrefixView::NumberColumn);
-        panel->beginEdit();
-        panel->editor().setText(QStringLiteral("95555"));
-        QTest::keyClick(&panel->editor(), Qt::Key_Return);
+        screen->type(3, PrefixView::NumberColumn, QStringLiteral("95555"));
         sw->settle();
         QCOMPARE(switchLists->entry(PrefixKind::Blacklist, 2), QStringLiteral("95555"));
         QCOMPARE(loadEntries(switchDb(), PrefixKind::Blacklist).at(2).number, QStringLiteral("95555"));
@@ -81,7 +78,7 @@ private slots:
         QVERIFY(addNumber(switchDb(), 0, QStringLiteral("0571")));
         QVERIFY(setEntry(switchDb(), PrefixKind::Abbreviated, 7, QStringLiteral("1")));
         QVERIFY(setEntry(switchDb(), PrefixKind::Blacklist, 3, QStringLiteral(" ")));
-        panel->clickButton(PrefixView::ExtractAllButton);
+        panel().clickButton(PrefixView::ExtractAllButton);
         sw->settle();
         QVERIFY(loadNumbers(switchDb(), 0).isEmpty());
         QCOMPARE(loadNumbers(switchDb(), 2), (QStringList{"8001", "114"}));
@@ -90,7 +87,7 @@ private slots:
         QCOMPARE(grid().text(3, 1), QStringLiteral("95555"));
 
         choose(2);
-        panel->clickButton(PrefixView::ClearButton);
+        panel().clickButton(PrefixView::ClearButton);
         sw->settle();
         QVERIFY(switchLists->numbers(2).isEmpty());
         QVERIFY(loadNumbers(switchDb(), 2).isEmpty());

@@ -1,6 +1,7 @@
 #include "core/AppState.h"
 #include "core/Databases.h"
 #include "link/Validation.h"
+#include "params/ViewPanel.h"
 #include "params/common/TypedChecks.h"
 #include "params/grid/FlexGrid.h"
 #include "params/grid/ParamTexts.h"
@@ -47,18 +48,12 @@ class PrefixViewTest : public QObject {
     std::unique_ptr<test::ScriptedPrompter> prompter;
     test::RecordingSink sink;
     std::unique_ptr<PrefixLists> lists;
-    std::unique_ptr<ParameterPanel> panel;
+    std::unique_ptr<test::ViewPanel> screen;
 
-    FlexGrid& grid() { return panel->grid(); }
-    PrefixView& view() { return *static_cast<PrefixView*>(panel->view(View::PrefixLists)); }
-    void choose(int kind) { panel->chooseMenuEntry(PrefixView::KindButton, PrefixText::KindNames[kind]); }
-    void type(int row, const QString& text) {
-        grid().setCursor(row, PrefixView::NumberColumn);
-        panel->beginEdit();
-        QVERIFY(panel->editorVisible());
-        panel->editor().setText(text);
-        QTest::keyClick(&panel->editor(), Qt::Key_Return);
-    }
+    ParameterPanel& panel() { return screen->panel; }
+    FlexGrid& grid() { return screen->grid(); }
+    PrefixView& view() { return *static_cast<PrefixView*>(panel().view(View::PrefixLists)); }
+    void choose(int kind) { panel().chooseMenuEntry(PrefixView::KindButton, PrefixText::KindNames[kind]); }
 
 private slots:
     void init() {
@@ -72,15 +67,13 @@ private slots:
         prompter = std::make_unique<test::ScriptedPrompter>();
         sink = test::RecordingSink();
         lists = std::make_unique<PrefixLists>(sink, switchDb());
-        panel = std::make_unique<ParameterPanel>();
-        panel->addView(std::make_unique<PrefixView>(*panel, *lists));
-        panel->resize(600, 600);
-        panel->show();
-        QVERIFY(QTest::qWaitForWindowActive(panel.get()));
-        panel->showView(View::PrefixLists);
+        screen = std::make_unique<test::ViewPanel>(
+            [&](ParameterPanel& panel) { return std::make_unique<PrefixView>(panel, *lists); },
+            QSize(600, 600));
+        QVERIFY(screen->open());
     }
     void cleanup() {
-        panel.reset();
+        screen.reset();
         lists.reset();
         prompter.reset();
         installation.reset();
@@ -88,10 +81,10 @@ private slots:
 
     void opensOnTheLocalNetworkList() {
         QCOMPARE(view().kind(), 0);
-        QCOMPARE(panel->buttonCount(), 7);
-        QCOMPARE(panel->buttonCaption(PrefixView::KindButton), QStringLiteral("本地网字头"));
-        QCOMPARE(panel->menuEntries(PrefixView::KindButton), PrefixText::KindNames);
-        QCOMPARE(panel->buttonCaption(PrefixView::ClearAllButton), PrefixText::ClearAll);
+        QCOMPARE(panel().buttonCount(), 7);
+        QCOMPARE(panel().buttonCaption(PrefixView::KindButton), QStringLiteral("本地网字头"));
+        QCOMPARE(panel().menuEntries(PrefixView::KindButton), PrefixText::KindNames);
+        QCOMPARE(panel().buttonCaption(PrefixView::ClearAllButton), PrefixText::ClearAll);
         QCOMPARE(grid().cols(), 2);
         QCOMPARE(grid().text(0, 1), QStringLiteral("字头"));
         QCOMPARE(grid().rows(), 3);
@@ -102,9 +95,9 @@ private slots:
         QCOMPARE(grid().text(5, 0), QStringLiteral("5"));
         QCOMPARE(grid().text(5, 1), QStringLiteral("95555"));
         // Reopening shows kind 0 again, and adds to it.
-        panel->showView(View::PrefixLists);
+        panel().showView(View::PrefixLists);
         QCOMPARE(view().kind(), 0);
-        QCOMPARE(panel->buttonCaption(PrefixView::KindButton), QStringLiteral("本地网字头"));
+        QCOMPARE(panel().buttonCaption(PrefixView::KindButton), QStringLiteral("本地网字头"));
         QCOMPARE(grid().text(1, 1), QStringLiteral("0571"));
     }
 
@@ -149,7 +142,7 @@ private slots:
         QFETCH(QString, message);
         choose(kind);
         prompter->typed.enqueue(answer);
-        panel->clickButton(PrefixView::KindButton);
+        panel().clickButton(PrefixView::KindButton);
         QCOMPARE(prompter->inputs.size(), 1);
         QCOMPARE(prompter->inputs.first().title, PrefixText::AddTitle);
         QCOMPARE(prompter->inputs.first().prompt, PrefixText::AddPrompt);
@@ -161,9 +154,9 @@ private slots:
 
     void fixedListsAreEditedInTheGrid() {
         choose(PrefixKind::Abbreviated);
-        panel->clickButton(PrefixView::KindButton);
+        panel().clickButton(PrefixView::KindButton);
         choose(PrefixKind::Blacklist);
-        panel->clickButton(PrefixView::KindButton);
+        panel().clickButton(PrefixView::KindButton);
         QCOMPARE(prompter->texts(),
                  (QStringList{PrefixText::AbbreviatedEditInGrid, PrefixText::BlacklistEditInGrid}));
         QVERIFY(prompter->inputs.isEmpty());
@@ -205,7 +198,7 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, message);
         choose(kind);
-        type(row, input);
+        screen->type(row, PrefixView::NumberColumn, input);
         QCOMPARE(sink.lines, line.isEmpty() ? QStringList() : QStringList{line});
         QCOMPARE(prompter->texts(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(listText(PrefixKind::Abbreviated), QStringLiteral("2=13900000000"));
@@ -215,14 +208,14 @@ private slots:
     void openListsTakeNoCellEdit() {
         for (const int column : {0, 1}) {
             grid().setCursor(1, column);
-            panel->beginEdit();
-            QVERIFY(!panel->editorVisible());
+            panel().beginEdit();
+            QVERIFY(!panel().editorVisible());
             QCOMPARE(grid().row(), 2); // stepped down as after a read-only cell
         }
         choose(4); // an empty list: a double-click does nothing at all
         QCOMPARE(grid().rows(), 1);
-        panel->beginEdit();
-        QVERIFY(!panel->editorVisible());
+        panel().beginEdit();
+        QVERIFY(!panel().editorVisible());
         QVERIFY(sink.lines.isEmpty());
     }
 
@@ -252,7 +245,7 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, expected);
         choose(kind);
-        panel->clickButton(button);
+        panel().clickButton(button);
         QCOMPARE(sink.lines, QStringList{line});
         QCOMPARE((QStringList{listText(0), listText(3), listText(6), listText(7)}.join(QLatin1Char('|'))),
                  expected);

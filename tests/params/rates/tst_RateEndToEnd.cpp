@@ -2,6 +2,7 @@
 #include "core/AppState.h"
 #include "core/Databases.h"
 #include "params/SimulatedSwitch.h"
+#include "params/ViewPanel.h"
 #include "params/grid/FlexGrid.h"
 #include "params/grid/ParameterPanel.h"
 #include "params/rates/RateCodec.h"
@@ -30,18 +31,12 @@ class RateEndToEndTest : public QObject {
     std::unique_ptr<test::SimulatedSwitch> sw;
     std::shared_ptr<sim::SimRates> switchTable;
     std::unique_ptr<RateParameters> rates;
-    std::unique_ptr<ParameterPanel> panel;
+    std::unique_ptr<test::ViewPanel> screen;
     test::ScriptedPrompter prompter;
 
-    FlexGrid& grid() { return panel->grid(); }
+    ParameterPanel& panel() { return screen->panel; }
+    FlexGrid& grid() { return screen->grid(); }
     int rowOf(const QString& prefix) { return grid().findRow(RateColumn::Prefix, prefix); }
-    void type(int row, int col, const QString& text) {
-        grid().setCursor(row, col);
-        panel->beginEdit();
-        QVERIFY(panel->editorVisible());
-        panel->editor().setText(text);
-        QTest::keyClick(&panel->editor(), Qt::Key_Return);
-    }
     // The simulated switch's table, as the console would store it.
     QString switchHolds(const QString& prefix) {
         const QString payload = switchTable->payload(prefix);
@@ -58,15 +53,15 @@ private slots:
         switchTable = sim::installRates(sw->simulator);
         rates = std::make_unique<RateParameters>(switchDb());
         rates->registerHandlers(sw->link.handlers);
-        panel = std::make_unique<ParameterPanel>();
-        panel->addView(std::make_unique<RateView>(*panel, *rates, sw->link.link, sw->batchLink));
-        panel->resize(1600, 600);
-        panel->show();
-        QVERIFY(QTest::qWaitForWindowActive(panel.get()));
-        panel->showView(View::RateTable);
+        screen = std::make_unique<test::ViewPanel>(
+            [&](ParameterPanel& panel) {
+                return std::make_unique<RateView>(panel, *rates, sw->link.link, sw->batchLink);
+            },
+            QSize(1600, 600));
+        QVERIFY(screen->open());
     }
     void cleanup() {
-        panel.reset();
+        screen.reset();
         rates.reset();
         switchTable.reset();
         sw.reset();
@@ -75,18 +70,18 @@ private slots:
 
     void downloadThenExtract() {
         // A new prefix, a changed default price and a deleted default-class row.
-        panel->clickButton(RateView::AddButton);
-        panel->editor().setText(QStringLiteral("0571"));
-        QTest::keyClick(&panel->editor(), Qt::Key_Return);
-        type(rowOf(QStringLiteral("0571")), RateColumn::AddFee, QStringLiteral("1"));
-        type(3, RateColumn::NextPrice, QStringLiteral("0.25"));
+        panel().clickButton(RateView::AddButton);
+        panel().editor().setText(QStringLiteral("0571"));
+        QTest::keyClick(&panel().editor(), Qt::Key_Return);
+        screen->type(rowOf(QStringLiteral("0571")), RateColumn::AddFee, QStringLiteral("1"));
+        screen->type(3, RateColumn::NextPrice, QStringLiteral("0.25"));
         QVERIFY(insertRate(switchDb(), rate(QStringLiteral("0580"), 10, 60, 10, 60, 10, 0, 0, 0)));
-        panel->showView(View::RateTable);
+        panel().showView(View::RateTable);
         grid().setCursor(rowOf(QStringLiteral("0580")), 1);
-        panel->clickButton(RateView::DeleteButton); // a prefix the switch does not hold yet
+        panel().clickButton(RateView::DeleteButton); // a prefix the switch does not hold yet
         QCOMPARE(storedRate(QStringLiteral("0580")).section('|', -1), QStringLiteral("2"));
 
-        panel->clickButton(RateView::DownloadButton);
+        panel().clickButton(RateView::DownloadButton);
         sw->settle();
         QCOMPARE(sw->progress.shows, 1);
         QCOMPARE(sw->progress.maximum_, 3);
@@ -109,8 +104,8 @@ private slots:
         QVERIFY(deleteRate(switchDb(), QStringLiteral("0574")));
         QVERIFY(insertRate(switchDb(),
                            rate(QStringLiteral("0599"), 2, 60, 10, 60, 10, 0, 0, 0, RateState::ToWrite)));
-        panel->showView(View::RateTable);
-        panel->clickButton(RateView::ExtractButton);
+        panel().showView(View::RateTable);
+        panel().clickButton(RateView::ExtractButton);
         sw->settle();
         QCOMPARE(storedRate(QStringLiteral("0574")),
                  QStringLiteral("0574||11|30|0.05|30|0.05|0.00|0.00|0|0"));

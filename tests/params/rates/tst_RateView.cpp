@@ -3,6 +3,7 @@
 #include "core/Databases.h"
 #include "link/Validation.h"
 #include "params/RecordingBatchLink.h"
+#include "params/ViewPanel.h"
 #include "params/common/TypedChecks.h"
 #include "params/grid/FlexGrid.h"
 #include "params/grid/ParamTexts.h"
@@ -43,29 +44,23 @@ class RateViewTest : public QObject {
     test::RecordingSink sink;
     test::RecordingBatchLink link;
     std::unique_ptr<RateParameters> rates;
-    std::unique_ptr<ParameterPanel> panel;
+    std::unique_ptr<test::ViewPanel> screen;
 
-    FlexGrid& grid() { return panel->grid(); }
+    ParameterPanel& panel() { return screen->panel; }
+    FlexGrid& grid() { return screen->grid(); }
     int rowOf(const QString& prefix) { return grid().findRow(RateColumn::Prefix, prefix); }
-    void type(int row, int col, const QString& text) {
-        grid().setCursor(row, col);
-        panel->beginEdit();
-        QVERIFY(panel->editorVisible());
-        panel->editor().setText(text);
-        QTest::keyClick(&panel->editor(), Qt::Key_Return);
-    }
     void chooseClass(int row, const QString& name) {
         grid().setCursor(row, RateColumn::Class);
-        panel->beginEdit();
-        QVERIFY(panel->listVisible());
-        const int index = panel->cellList().findText(name);
-        panel->cellList().setCurrentIndex(index);
-        emit panel->cellList().activated(index);
+        panel().beginEdit();
+        QVERIFY(panel().listVisible());
+        const int index = panel().cellList().findText(name);
+        panel().cellList().setCurrentIndex(index);
+        emit panel().cellList().activated(index);
     }
     void deleteRow(int row, MsgAnswer answer) {
         grid().setCursor(row, RateColumn::Prefix);
         prompter->answers << answer;
-        panel->clickButton(RateView::DeleteButton);
+        panel().clickButton(RateView::DeleteButton);
     }
     void setState(const QString& prefix, int state) {
         std::optional<RateRecord> record = findRate(switchDb(), prefix);
@@ -77,7 +72,7 @@ class RateViewTest : public QObject {
         const std::optional<RateRecord> record = findRate(switchDb(), prefix);
         return record ? record->state : -1;
     }
-    void reopen() { panel->showView(View::RateTable); }
+    void reopen() { panel().showView(View::RateTable); }
 
 private slots:
     void init() {
@@ -90,15 +85,14 @@ private slots:
         sink = test::RecordingSink();
         link = test::RecordingBatchLink();
         rates = std::make_unique<RateParameters>(switchDb());
-        panel = std::make_unique<ParameterPanel>();
-        panel->addView(std::make_unique<RateView>(*panel, *rates, sink, link));
-        panel->resize(1600, 600);
-        panel->show();
-        QVERIFY(QTest::qWaitForWindowActive(panel.get()));
+        screen = std::make_unique<test::ViewPanel>(
+            [&](ParameterPanel& panel) { return std::make_unique<RateView>(panel, *rates, sink, link); },
+            QSize(1600, 600));
+        QVERIFY(screen->open());
         reopen();
     }
     void cleanup() {
-        panel.reset();
+        screen.reset();
         rates.reset();
         prompter.reset();
         installation.reset();
@@ -117,10 +111,10 @@ private slots:
         for (int c = 0; c < 12; ++c)
             QCOMPARE(grid().text(6, c), row[c]);
         QCOMPARE(grid().cellBackground(6, 1), BandEvenColour);
-        QCOMPARE(panel->buttonCount(), 5);
-        QCOMPARE(panel->buttonCaption(RateView::DownloadButton), RateText::DownloadButton);
-        QCOMPARE(panel->cellList().count(), 12);
-        QCOMPARE(panel->cellList().itemText(11), QStringLiteral("移动2"));
+        QCOMPARE(panel().buttonCount(), 5);
+        QCOMPARE(panel().buttonCaption(RateView::DownloadButton), RateText::DownloadButton);
+        QCOMPARE(panel().cellList().count(), 12);
+        QCOMPARE(panel().cellList().itemText(11), QStringLiteral("移动2"));
     }
 
     // What a typed value does to the stored 0571, in step before: the cell, the message and the record.
@@ -188,7 +182,7 @@ private slots:
         QFETCH(QString, prefix);
         QFETCH(QString, stored);
         const int row = rowOf(Hangzhou);
-        type(row, column, input);
+        screen->type(row, column, input);
         QCOMPARE(prompter->texts(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(grid().text(row, column), cell);
         QCOMPARE(storedRate(prefix), stored);
@@ -215,15 +209,15 @@ private slots:
         QFETCH(int, column);
         QFETCH(bool, protectedCell);
         grid().setCursor(row, column);
-        panel->beginEdit();
+        panel().beginEdit();
         QCOMPARE(prompter->texts(),
                  protectedCell ? QStringList{RateText::DefaultRowProtected} : QStringList());
-        QCOMPARE(panel->editorVisible(), !protectedCell && column != RateColumn::Class);
-        QVERIFY(!panel->listVisible());
+        QCOMPARE(panel().editorVisible(), !protectedCell && column != RateColumn::Class);
+        QVERIFY(!panel().listVisible());
     }
 
     void priceOfADefaultRowIsStaged() {
-        type(3, RateColumn::FirstPrice, QStringLiteral("0.15"));
+        screen->type(3, RateColumn::FirstPrice, QStringLiteral("0.15"));
         QCOMPARE(storedRate(QStringLiteral("13")),
                  QStringLiteral("13|移动电话|4|60|0.15|60|0.20|0.00|0.00|0|1"));
         QCOMPARE(grid().text(3, RateColumn::State), QStringLiteral("√"));
@@ -232,8 +226,8 @@ private slots:
     void indexAndStateColumnsTakeNoEdit() {
         for (const int column : {RateColumn::Index, RateColumn::State}) {
             grid().setCursor(6, column);
-            panel->beginEdit();
-            QVERIFY(!panel->editorVisible());
+            panel().beginEdit();
+            QVERIFY(!panel().editorVisible());
             QCOMPARE(grid().row(), 6); // the last row: the cursor stays
         }
         QVERIFY(prompter->messages.isEmpty());
@@ -247,7 +241,7 @@ private slots:
     }
 
     void newRowIsStoredWhenItsPrefixIsEntered() {
-        panel->clickButton(RateView::AddButton);
+        panel().clickButton(RateView::AddButton);
         const int row = grid().rows() - 1;
         QCOMPARE(row, 7);
         const QStringList fresh = {"7",  "",     "",     "国际长途1", "60", "0.10",
@@ -255,18 +249,18 @@ private slots:
         for (int c = 0; c < 12; ++c)
             QCOMPARE(grid().text(row, c), fresh[c]);
         // The editor is open on the empty prefix at once.
-        QVERIFY(panel->editorVisible());
+        QVERIFY(panel().editorVisible());
         QCOMPARE(grid().row(), row);
         QCOMPARE(grid().col(), RateColumn::Prefix);
-        QTest::keyClick(&panel->editor(), Qt::Key_Escape);
+        QTest::keyClick(&panel().editor(), Qt::Key_Escape);
         // Values typed before the prefix stay in the grid only.
-        type(row, RateColumn::FirstPrice, QStringLiteral("0.3"));
-        type(row, RateColumn::Name, QStringLiteral("宁波"));
+        screen->type(row, RateColumn::FirstPrice, QStringLiteral("0.3"));
+        screen->type(row, RateColumn::Name, QStringLiteral("宁波"));
         chooseClass(row, QStringLiteral("本地网1"));
         QCOMPARE(grid().text(row, RateColumn::FirstPrice), QStringLiteral("0.30"));
         QCOMPARE(loadRates(switchDb()).size(), 6);
         QCOMPARE(grid().text(row, RateColumn::State), QString());
-        type(row, RateColumn::Prefix, QStringLiteral("0574"));
+        screen->type(row, RateColumn::Prefix, QStringLiteral("0574"));
         QCOMPARE(storedRate(Ningbo), QStringLiteral("0574|宁波|2|60|0.30|60|0.10|0.00|0.00|0|1"));
         QCOMPARE(grid().text(row, RateColumn::Prefix), Ningbo);
         QCOMPARE(grid().text(row, RateColumn::State), QStringLiteral("√"));
@@ -275,9 +269,9 @@ private slots:
     }
 
     void newRowWithATakenPrefixIsRefused() {
-        panel->clickButton(RateView::AddButton);
-        panel->editor().setText(QStringLiteral("0571"));
-        QTest::keyClick(&panel->editor(), Qt::Key_Return);
+        panel().clickButton(RateView::AddButton);
+        panel().editor().setText(QStringLiteral("0571"));
+        QTest::keyClick(&panel().editor(), Qt::Key_Return);
         QCOMPARE(prompter->texts(), QStringList{ParamText::PrefixExists});
         QCOMPARE(loadRates(switchDb()).size(), 6);
         QCOMPARE(grid().text(7, RateColumn::Prefix), QString());
@@ -303,8 +297,8 @@ private slots:
     }
 
     void deletingARowNeverStoredDropsItFromTheGrid() {
-        panel->clickButton(RateView::AddButton);
-        QTest::keyClick(&panel->editor(), Qt::Key_Escape);
+        panel().clickButton(RateView::AddButton);
+        QTest::keyClick(&panel().editor(), Qt::Key_Escape);
         deleteRow(7, MsgAnswer::Cancel);
         QVERIFY(prompter->messages.isEmpty());
         QCOMPARE(grid().rows(), 7);
@@ -314,24 +308,24 @@ private slots:
     // edit -> 1, delete -> 2, edit again -> 1; the download writes what is in 1, deletes what is
     // in 2 and leaves every state to the switch's reply.
     void stateMachine() {
-        type(rowOf(Hangzhou), RateColumn::HandFee, QStringLiteral("0.2"));
+        screen->type(rowOf(Hangzhou), RateColumn::HandFee, QStringLiteral("0.2"));
         QCOMPARE(state(Hangzhou), RateState::ToWrite);
         deleteRow(rowOf(Hangzhou), MsgAnswer::Ok);
         QCOMPARE(state(Hangzhou), RateState::ToDelete);
-        type(rowOf(Hangzhou), RateColumn::HandFee, QStringLiteral("0.3"));
+        screen->type(rowOf(Hangzhou), RateColumn::HandFee, QStringLiteral("0.3"));
         QCOMPARE(state(Hangzhou), RateState::ToWrite);
         setState(QStringLiteral("15"), RateState::ToDelete);
         reopen();
         QCOMPARE(grid().text(4, RateColumn::State), QStringLiteral("√"));
 
-        panel->clickButton(RateView::DownloadButton);
+        panel().clickButton(RateView::DownloadButton);
         const QString write = QStringLiteral("CC72000571FFFFFFFFFFFF030A3C000A3C000A001E0100");
         const QString remove = QStringLiteral("CC740015FFFFFFFFFFFFFF04003C00143C001400000000");
         QCOMPARE(link.entries, (QStringList{"show 2", "confirm " + remove, "confirm " + write, "hide"}));
         QCOMPARE(write.size(), 46);
         QCOMPARE(state(Hangzhou), RateState::ToWrite);
         QCOMPARE(state(QStringLiteral("15")), RateState::ToDelete);
-        QVERIFY(panel->buttonEnabled(RateView::DownloadButton));
+        QVERIFY(panel().buttonEnabled(RateView::DownloadButton));
 
         rates->handleEntry(write);
         QCOMPARE(state(Hangzhou), RateState::InStep);
@@ -341,7 +335,7 @@ private slots:
         QCOMPARE(grid().findRow(RateColumn::Prefix, QStringLiteral("15")), 0);
 
         link = test::RecordingBatchLink();
-        panel->clickButton(RateView::DownloadButton);
+        panel().clickButton(RateView::DownloadButton);
         QVERIFY(link.entries.isEmpty()); // nothing waits: nothing sent, no progress window
     }
 
@@ -349,7 +343,7 @@ private slots:
         for (const QString& prefix : {QStringLiteral("00"), QStringLiteral("0"), QStringLiteral("13")})
             setState(prefix, RateState::ToWrite);
         link.cancelAfter = 1;
-        panel->clickButton(RateView::DownloadButton);
+        panel().clickButton(RateView::DownloadButton);
         QCOMPARE(link.confirmedLines().size(), 1);
         QVERIFY(link.confirmedLines().first().startsWith(QLatin1String("CC720000FFFF")));
     }
@@ -418,7 +412,7 @@ private slots:
     void extractGreysWhatTheSwitchDoesNotReport() {
         setState(Hangzhou, RateState::ToWrite);
         reopen();
-        panel->clickButton(RateView::ExtractButton);
+        panel().clickButton(RateView::ExtractButton);
         QCOMPARE(sink.lines, QStringList{RateExtractCommand});
         for (int row = 1; row < grid().rows(); ++row)
             for (int column = 1; column < 12; ++column)
@@ -432,7 +426,7 @@ private slots:
     }
 
     void saveSendsTheStoreCommand() {
-        panel->clickButton(RateView::SaveButton);
+        panel().clickButton(RateView::SaveButton);
         QCOMPARE(sink.lines, QStringList{ParamText::SaveCommand});
     }
 };
