@@ -1,7 +1,7 @@
 #pragma once
 
-#include "params/common/ExtensionPorts.h"
 #include "params/grid/BatchLink.h"
+#include "params/common/ExtensionPorts.h"
 #include "params/system/SystemParameters.h"
 
 #include <QList>
@@ -76,10 +76,6 @@ public:
     QList<int> viewCodes() const;
     SystemParameters& systemParameters() { return *systemParameters_; }
     ExtensionParameters& extensions() { return *extensions_; }
-    RateParameters& rates() { return *rates_; }
-    PrefixLists& prefixLists() { return *prefixLists_; }
-    NightTimes& nightTimes() { return *nightTimes_; }
-    Discounts& discounts() { return *discounts_; }
 
 private:
     PacedUpload pacing_;
