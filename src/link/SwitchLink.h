@@ -82,6 +82,8 @@ public:
     // The most recent received line that is neither a keep-alive ("CC09…") nor a sign of life
     // ("CC13…"), with a stray leading character removed; and when it arrived (clock seconds).
     const QString& LastLine() const { return lastLine_; }
+    // Characters received and not yet handed on as lines (one line goes per receive tick).
+    qsizetype receivedPending() const { return receiveBuffer_.pending(); }
     double LastLineTime() const { return lastLineTime_; }
     void clearLastLine() { lastLine_.clear(); }
 

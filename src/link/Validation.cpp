@@ -13,15 +13,15 @@ std::optional<QString> LengthProblem(const QString& text, int minimum, int maxim
     return QStringLiteral("该字符个数只能在%1到%2之间").arg(minimum).arg(maximum);
 }
 
+QString RangeMessage(qint64 minimum, qint64 maximum) {
+    return QStringLiteral("参数只能在%1到%2之间").arg(minimum).arg(maximum);
+}
+
 std::optional<QString> RangeProblem(const QString& text, qint64 minimum, qint64 maximum) {
     const double value = std::nearbyint(LeadingNumber(text)); // the default mode rounds halves to even
     if (value >= double(minimum) && value <= double(maximum))
         return std::nullopt;
     return RangeMessage(minimum, maximum);
-}
-
-QString RangeMessage(qint64 minimum, qint64 maximum) {
-    return QStringLiteral("参数只能在%1到%2之间").arg(minimum).arg(maximum);
 }
 
 namespace {

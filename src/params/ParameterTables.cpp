@@ -9,11 +9,19 @@
 #include "params/common/ExtDirectory.h"
 #include "params/common/ExtLookup.h"
 #include "params/destinations/DestView.h"
+#include "params/discounts/DiscountView.h"
+#include "params/discounts/Discounts.h"
 #include "params/extensions/ExtView.h"
 #include "params/extensions/ExtWindows.h"
 #include "params/extensions/ExtensionParameters.h"
 #include "params/grid/FlexGrid.h"
 #include "params/grid/ParameterPanel.h"
+#include "params/nighttimes/NightTimeView.h"
+#include "params/nighttimes/NightTimes.h"
+#include "params/prefixes/PrefixLists.h"
+#include "params/prefixes/PrefixView.h"
+#include "params/rates/RateParameters.h"
+#include "params/rates/RateView.h"
 #include "params/system/SysParaView.h"
 #include "params/trunks/TrkView.h"
 #include "params/trunks/TrkWindows.h"
@@ -71,6 +79,9 @@ ParameterTables::ParameterTables(const Links& links)
           std::make_unique<AccountWindows>(AccountWindows::Links{*accounts_, links.sink, directoryPorts()})),
       trunks_(std::make_unique<TrunkParameters>(extDirectory(), switchDb())),
       trkWindows_(std::make_unique<TrkWindows>(TrkWindows::Links{*trunks_, links.sink, directoryPorts()})),
+      rates_(std::make_unique<RateParameters>(switchDb())),
+      prefixLists_(std::make_unique<PrefixLists>(links.sink, switchDb())),
+      nightTimes_(std::make_unique<NightTimes>(switchDb())), discounts_(std::make_unique<Discounts>(switchDb())),
       panel_(new ParameterPanel()) {
     // Column 47 of the extension view opens the deposit balance dialog of the account dialogs; the
     // extension view's cursor moves on once the setting has gone out.
@@ -86,6 +97,10 @@ ParameterTables::ParameterTables(const Links& links)
     extensions_->registerHandlers(links.handlers);
     accounts_->registerHandlers(links.handlers);
     trunks_->registerHandlers(links.handlers);
+    rates_->registerHandlers(links.handlers);
+    prefixLists_->registerHandlers(links.handlers);
+    nightTimes_->registerHandlers(links.handlers);
+    discounts_->registerHandlers(links.handlers);
     extWindows_->setParent(panel_);
     accountWindows_->setParent(panel_);
     trkWindows_->setParent(panel_);
@@ -97,6 +112,10 @@ ParameterTables::ParameterTables(const Links& links)
         std::make_unique<AccountView>(*panel_, *accounts_, links.sink, batchLink_, *accountWindows_));
     panel_->addView(
         std::make_unique<TrkView>(*panel_, *trunks_, links.sink, batchLink_, *trkWindows_, directoryPorts()));
+    panel_->addView(std::make_unique<PrefixView>(*panel_, *prefixLists_));
+    panel_->addView(std::make_unique<NightTimeView>(*panel_, *nightTimes_, links.sink));
+    panel_->addView(std::make_unique<DiscountView>(*panel_, *discounts_, links.sink));
+    panel_->addView(std::make_unique<RateView>(*panel_, *rates_, links.sink, batchLink_));
     panel_->addView(std::make_unique<DestView>(*panel_));
 }
 

@@ -14,13 +14,17 @@ namespace pabx {
 class AccountParameters;
 class AccountWindows;
 class CommandSink;
+class Discounts;
 class ExtWindows;
 class ExtensionParameters;
 class MessageHandlers;
+class NightTimes;
 class PacedSender;
 class ParameterPanel;
 class TrkWindows;
 class TrunkParameters;
+class PrefixLists;
+class RateParameters;
 
 // The extension directory and its number lookup, as the parameter tables ask them.
 ExtensionPorts directoryPorts();
@@ -89,6 +93,10 @@ private:
     std::unique_ptr<ExtWindows> extWindows_;
     std::unique_ptr<TrunkParameters> trunks_;
     std::unique_ptr<TrkWindows> trkWindows_;
+    std::unique_ptr<RateParameters> rates_;
+    std::unique_ptr<PrefixLists> prefixLists_;
+    std::unique_ptr<NightTimes> nightTimes_;
+    std::unique_ptr<Discounts> discounts_;
     QPointer<ParameterPanel> panel_;
 };
 

@@ -44,9 +44,9 @@ public:
     }
     // Runs the ticks until everything queued is sent and everything received is handled.
     void settle() {
-        for (int i = 0;
-             i < 2000 && (!link.link.queuedLines().isEmpty() || !link.transport.incoming.isEmpty() ||
-                          delivered_ < link.transport.writtenLines().size());
+        for (int i = 0; i < 5000 &&
+                        (!link.link.queuedLines().isEmpty() || !link.transport.incoming.isEmpty() ||
+                         link.link.receivedPending() > 0 || delivered_ < link.transport.writtenLines().size());
              ++i)
             step(0.05);
         for (int i = 0; i < 20; ++i)

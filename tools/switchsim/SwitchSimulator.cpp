@@ -1,7 +1,11 @@
 #include "SwitchSimulator.h"
 
 #include "SimAccounts.h"
+#include "SimDiscounts.h"
 #include "SimExtensions.h"
+#include "SimNightTimes.h"
+#include "SimPrefixLists.h"
+#include "SimRates.h"
 #include "SimSystemParameters.h"
 #include "SimTransfers.h"
 #include "SimTrunks.h"
@@ -150,6 +154,10 @@ void installReplyTables(SwitchSimulator& simulator) {
     installAccounts(simulator);
     installTransfers(simulator);
     installTrunks(simulator);
+    installRates(simulator);
+    installPrefixLists(simulator);
+    installNightTimes(simulator);
+    installDiscounts(simulator);
 }
 
 } // namespace pabx::sim

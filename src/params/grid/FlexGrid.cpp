@@ -122,6 +122,18 @@ void FlexGrid::appendRows(const QList<QStringList>& rows) {
             setText(first + r, c, rows[r].value(c));
 }
 
+void FlexGrid::deleteRow(int row) {
+    if (row >= 1 && row < rows())
+        removeRow(row - 1);
+}
+
+int FlexGrid::findRow(int col, const QString& text) const {
+    for (int r = 1; r < rows(); ++r)
+        if (this->text(r, col) == text)
+            return r;
+    return 0;
+}
+
 QColor FlexGrid::cellBackground(int row, int col) const {
     const QTableWidgetItem* it = row >= 1 && row < rows() ? item(row - 1, col) : nullptr;
     return it ? it->background().color() : QColor();
@@ -130,6 +142,16 @@ QColor FlexGrid::cellBackground(int row, int col) const {
 void FlexGrid::setCellBackground(int row, int col, const QColor& colour) {
     if (QTableWidgetItem* it = cell(row, col))
         it->setBackground(colour);
+}
+
+QColor FlexGrid::cellForeground(int row, int col) const {
+    const QTableWidgetItem* it = row >= 1 && row < rows() ? item(row - 1, col) : nullptr;
+    return it && it->data(Qt::ForegroundRole).isValid() ? it->foreground().color() : QColor();
+}
+
+void FlexGrid::setCellForeground(int row, int col, const QColor& colour) {
+    if (QTableWidgetItem* it = cell(row, col))
+        it->setData(Qt::ForegroundRole, colour.isValid() ? QVariant(colour) : QVariant());
 }
 
 void FlexGrid::setHeaderText(int col, const QString& text) {

@@ -39,8 +39,15 @@ public:
     void appendRow(const QStringList& texts);
     // Many rows at once (a whole table): the grid grows once, not row by row.
     void appendRows(const QList<QStringList>& rows);
+    // Removes a data row; the rows below move up.
+    void deleteRow(int row);
+    // The first data row whose cell in the column shows the text; 0 when none does.
+    int findRow(int col, const QString& text) const;
     QColor cellBackground(int row, int col) const;
     void setCellBackground(int row, int col, const QColor& colour);
+    // The text colour of a cell; an invalid colour is the grid's normal text colour.
+    QColor cellForeground(int row, int col) const;
+    void setCellForeground(int row, int col, const QColor& colour);
 
     void setHeaderText(int col, const QString& text);
     // The header row is at least this high, and higher where a header needs more lines at its

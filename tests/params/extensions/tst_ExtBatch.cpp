@@ -7,6 +7,7 @@
 #include <QtTest>
 
 using namespace pabx;
+using test::RecordingBatchLink;
 
 // The batch engine's exact line sequences in its three modes, its placeholders and its stop on cancel.
 class ExtBatchTest : public QObject {
