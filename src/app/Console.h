@@ -9,13 +9,18 @@
 namespace pabx {
 
 class BillTicketStore;
+class frmCheckParameter;
 class frmMain;
+class frmQuickWakeup;
 class frmSignalMonitor;
 class LineState;
 class MessageDispatcher;
+class PacedBatchLink;
 class PacedSender;
 class ParameterTables;
 class SwitchLink;
+class WakeAlarmBar;
+class WakeService;
 
 // The running console: owns the main window and the switch link and wires the subsystems together
 // at start. Every subsystem registers the message types it owns in handlers() and sends through
@@ -54,6 +59,9 @@ private:
     void prepareTickets();
     void openLink();
     void plugParameterTables();
+    void plugWakeupService();
+    void plugVerification();
+    void holdMainWindow(bool held, bool minimise);
     void showTicketStoreWarning(const QString& warning);
     void clearTicketStoreWarning();
 
@@ -70,6 +78,11 @@ private:
     std::unique_ptr<BillTicketStore> ticketStore_;
     std::unique_ptr<frmSignalMonitor> signalMonitor_;
     std::unique_ptr<ParameterTables> parameterTables_;
+    std::unique_ptr<PacedBatchLink> wakeLink_;
+    std::unique_ptr<WakeService> wakeService_;
+    std::unique_ptr<frmQuickWakeup> quickWakeup_; // made on first use
+    WakeAlarmBar* wakeAlarms_ = nullptr;          // owned by the main window
+    std::unique_ptr<frmCheckParameter> verification_;
     QString readyPaneText_; // what the ready pane said before a ticket store warning
 };
 

@@ -40,10 +40,15 @@ const QString SaveCommand = QStringLiteral("CC0907");
 } // namespace
 
 frmMain::frmMain(LineState& lines, QWidget* parent)
-    : QMainWindow(parent), ribbon_(new Ribbon(this)), viewArea_(new QWidget(this)) {
+    : QMainWindow(parent), ribbon_(new Ribbon(this)), central_(new QWidget(this)),
+      viewArea_(new QWidget(central_)) {
     setWindowTitle(appState().programTitle);
     setMenuWidget(ribbon_);
-    setCentralWidget(viewArea_);
+    auto* centralLayout = new QVBoxLayout(central_);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->setSpacing(0);
+    centralLayout->addWidget(viewArea_, 1);
+    setCentralWidget(central_);
     buildViews(lines);
     buildStatusBar();
     installCommands();
@@ -201,6 +206,10 @@ void frmMain::setLiveTicketGrid(QWidget* grid) {
     lineMonitor_->setLiveTicketGrid(grid);
 }
 
+void frmMain::setNoticeBar(QWidget* bar) {
+    static_cast<QVBoxLayout*>(central_->layout())->insertWidget(0, bar);
+}
+
 void frmMain::ShowView(MainView view) {
     grpWatch_->setVisible(view == MainView::Watch);
     grpPara_->setVisible(view == MainView::Para);
@@ -243,6 +252,9 @@ void frmMain::resizeEvent(QResizeEvent* event) {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    // The view area shrinks and grows with the notice bar above it.
+    if (watched == viewArea_ && event->type() == QEvent::Resize)
+        placeViews();
     if (event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
         auto* widget = qobject_cast<QWidget*>(watched);

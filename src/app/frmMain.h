@@ -46,6 +46,7 @@ enum class MainView { Watch, Para, Ticket };
 //   setTicketPanel(widget, datesToToday)  the ticket panel inside grpTicket (command 5012)
 //   setLiveTicketGrid(widget)             the live ticket grid below the line grids of grpWatch
 //   setSignalMonitorOpener(hook)          F11
+//   setNoticeBar(widget)                  an announcement across the top, above every view
 //   setCommandSink(sink), setConfirmedSend(send)   the switch link
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -67,6 +68,8 @@ public:
     void setParameterPanel(QWidget* panel);
     void setTicketPanel(QWidget* panel, std::function<void()> datesToToday);
     void setLiveTicketGrid(QWidget* grid);
+    // A bar across the top of the window, above whichever view is shown; it shows and hides itself.
+    void setNoticeBar(QWidget* bar);
 
     // Shows one view and hides the other two.
     void ShowView(MainView view);
@@ -111,6 +114,7 @@ private:
     void replacePanel(QGroupBox* group, QWidget* panel);
 
     Ribbon* ribbon_;
+    QWidget* central_;
     QWidget* viewArea_;
     QGroupBox* grpWatch_ = nullptr;
     QGroupBox* grpPara_ = nullptr;

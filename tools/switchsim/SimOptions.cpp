@@ -18,6 +18,8 @@ struct Names {
     static inline const QString Trunks = QStringLiteral("trunks");
     static inline const QString Seed = QStringLiteral("seed");
     static inline const QString FirstSerial = QStringLiteral("first-serial");
+    static inline const QString WakeSpeed = QStringLiteral("wake-speed");
+    static inline const QString WakeFailEvery = QStringLiteral("wake-fail-every");
     static inline const QString Verbose = QStringLiteral("verbose");
     static inline const QString StdinControl = QStringLiteral("stdin-control");
 };
@@ -68,6 +70,13 @@ void addSimOptions(QCommandLineParser& parser) {
          QStringLiteral("N")},
         {Names::FirstSerial, QStringLiteral("Serial of the first ticket, two hexadecimal digits."),
          QStringLiteral("XX")},
+        {Names::WakeSpeed,
+         QStringLiteral("The switch's clock for wake-up calls runs this many times faster than the "
+                        "computer's (default 1; 60 makes a minute pass every second)."),
+         QStringLiteral("FACTOR")},
+        {Names::WakeFailEvery,
+         QStringLiteral("Every N-th wake-up attempt is reported as not answered (0 = none, default)."),
+         QStringLiteral("N")},
         {Names::Verbose, QStringLiteral("Print every line received (<-) and sent (->).")},
         {Names::StdinControl, QStringLiteral("Read control commands from standard input.")},
     });
@@ -77,7 +86,8 @@ std::optional<SimOptions> readSimOptions(const QCommandLineParser& parser, QStri
     SimOptions options;
     if (parser.isSet(Names::Listen))
         options.listenAddress = parser.value(Names::Listen);
-    double port = options.port, extensions = options.extensions, trunks = options.trunks, seed = 0;
+    double port = options.port, extensions = options.extensions, trunks = options.trunks, seed = 0,
+           failEvery = options.wakeFailEvery;
     const bool numbersOk =
         readNumber(parser, Names::Port, 0, 65535, port, error) &&
         readNumber(parser, Names::TicketInterval, 0, 86400, options.ticketInterval, error) &&
@@ -86,13 +96,16 @@ std::optional<SimOptions> readSimOptions(const QCommandLineParser& parser, QStri
         readNumber(parser, Names::SilentAfter, 0, 86400 * 365, options.silentAfter, error) &&
         readNumber(parser, Names::Extensions, 1, 512, extensions, error) &&
         readNumber(parser, Names::Trunks, 1, 32, trunks, error) &&
-        readNumber(parser, Names::Seed, 0, 4294967295.0, seed, error);
+        readNumber(parser, Names::Seed, 0, 4294967295.0, seed, error) &&
+        readNumber(parser, Names::WakeSpeed, 0.01, 3600, options.wakeSpeed, error) &&
+        readNumber(parser, Names::WakeFailEvery, 0, 1000, failEvery, error);
     if (!numbersOk)
         return std::nullopt;
     options.port = int(port);
     options.extensions = int(extensions);
     options.trunks = int(trunks);
     options.seed = quint32(seed);
+    options.wakeFailEvery = int(failEvery);
     if (parser.isSet(Names::FirstSerial)) {
         bool ok = false;
         const int serial = parser.value(Names::FirstSerial).toInt(&ok, 16);

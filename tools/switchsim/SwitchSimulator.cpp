@@ -2,6 +2,8 @@
 
 #include "SimExtensions.h"
 #include "SimSystemParameters.h"
+#include "SimTrunkBlocks.h"
+#include "SimWakeups.h"
 #include "core/Clock.h"
 #include "link/Codecs.h"
 
@@ -126,6 +128,8 @@ void SwitchSimulator::tick() {
     }
     if (!tickets_.isEmpty() && (headSentAt_ < 0 || now - headSentAt_ >= options_.resendInterval))
         sendHeadTicket();
+    for (const std::function<void()>& task : std::as_const(tickTasks_))
+        task();
 }
 
 void installReplyTables(SwitchSimulator& simulator) {
@@ -133,7 +137,8 @@ void installReplyTables(SwitchSimulator& simulator) {
     simulator.setReplyRule(QStringLiteral("CC0909"),
                            [](const QString&) { return QStringList{QStringLiteral("CC0909")}; });
     installSystemParameters(simulator);
-    installExtensions(simulator);
+    installWakeups(simulator, installExtensions(simulator));
+    installTrunkBlocks(simulator);
 }
 
 } // namespace pabx::sim

@@ -1,5 +1,7 @@
 #include "params/extensions/ExtStore.h"
 
+#include "params/common/PortRows.h"
+
 #include <QSqlQuery>
 
 namespace pabx {
@@ -42,25 +44,7 @@ void storeExtFields(const QSqlDatabase& db, const QList<ExtRowUpdate>& updates) 
 }
 
 QList<QStringList> extRows(const QSqlDatabase& db, const QStringList& fields, int first, int last) {
-    QList<QStringList> rows;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    query.prepare(
-        QStringLiteral("SELECT %1 FROM InsideExt WHERE CsIndex >= ? AND CsIndex <= ? ORDER BY CsIndex")
-            .arg((QStringList{QStringLiteral("CsIndex")} + fields).join(", ")));
-    query.addBindValue(first);
-    query.addBindValue(last);
-    if (!query.exec())
-        return rows;
-    const int count = int(fields.size()) + 1;
-    while (query.next()) {
-        QStringList row;
-        row.reserve(count);
-        for (int i = 0; i < count; ++i)
-            row.append(query.value(i).toString());
-        rows.append(row);
-    }
-    return rows;
+    return portRows(db, QStringLiteral("InsideExt"), fields, first, last);
 }
 
 } // namespace pabx

@@ -1,0 +1,167 @@
+#include "params/verification/VerificationRun.h"
+
+#include "core/AppState.h"
+#include "link/Codecs.h"
+#include "params/common/PortRows.h"
+#include "params/verification/VerificationTexts.h"
+
+namespace pabx {
+
+namespace {
+
+const QString OpenRun[] = {QStringLiteral("CC0600"), QStringLiteral("CC911000")};
+const QString CloseRun[] = {QStringLiteral("CC911001"), QStringLiteral("CC0601")};
+const QString ReadSystemParameters = QStringLiteral("CC16FFFF");
+const QString SystemParametersName = QStringLiteral("综合参数");
+const QString SystemParametersWriteName = QStringLiteral("综合参数参数");
+
+QString code2(int code) {
+    return QString::number(code).rightJustified(2, QLatin1Char('0'));
+}
+
+// "CC20"/"CC40" + item + "0000" + Hex4(last port).
+QString readLine(VerifiedTable table, int code) {
+    const bool trunks = table == VerifiedTable::Trunks;
+    const int ports = trunks ? appState().TrunkCount : appState().ExtPortCount;
+    return (trunks ? QStringLiteral("CC40") : QStringLiteral("CC20")) + code2(code) + Hex4(0) +
+           Hex4(ports - 1);
+}
+
+} // namespace
+
+VerifyChoices defaultVerifyChoices() {
+    VerifyChoices choices;
+    for (const VerifyItem& item : verifyItems())
+        choices[item.index].read = item.readByDefault;
+    return choices;
+}
+
+bool VerificationRun::canWrite(int item) const {
+    return item != TrunksItem || bool(links_.trunkValue);
+}
+
+int VerificationRun::chosenItems(const VerifyChoices& choices) const {
+    int items = 0;
+    for (const VerifyItem& item : verifyItems())
+        items += choices[item.index].read || (choices[item.index].write && canWrite(item.index)) ? 1 : 0;
+    return items;
+}
+
+int VerificationRun::totalSteps(const VerifyChoices& choices) const {
+    int steps = 0;
+    for (const VerifyItem& item : verifyItems())
+        if (choices[item.index].read || (choices[item.index].write && canWrite(item.index)))
+            steps += item.steps;
+    return steps;
+}
+
+void VerificationRun::run(const VerifyChoices& choices, VerificationDisplay& display) {
+    cancelled_ = false;
+    if (links_.clearCompletionMarks)
+        links_.clearCompletionMarks();
+    n_ = chosenItems(choices);
+    maximum_ = totalSteps(choices);
+    k_ = 0;
+    value_ = 0;
+    if (maximum_ == 0) {
+        display.showStep({});
+        return;
+    }
+    display.showProgress(0, maximum_);
+    display.showTotal(VerifyText::total(n_));
+    for (const QString& line : OpenRun)
+        links_.sendCommand(line);
+    bool going = true;
+    for (const VerifyItem& item : verifyItems())
+        if (going && choices[item.index].read)
+            going = read(item, display);
+    for (const VerifyItem& item : verifyItems())
+        if (going && choices[item.index].write && !choices[item.index].read && canWrite(item.index))
+            going = write(item, display);
+    for (const QString& line : CloseRun)
+        links_.sendCommand(line);
+}
+
+QString VerificationRun::label(const QString& text) const {
+    return VerifyText::stepLabel(k_, n_, text);
+}
+
+void VerificationRun::advance(VerificationDisplay& display) {
+    value_ = std::min(value_ + 1, maximum_);
+    display.showProgress(value_, maximum_);
+}
+
+// False when the run was cancelled.
+bool VerificationRun::read(const VerifyItem& item, VerificationDisplay& display) {
+    ++k_;
+    if (item.table == VerifiedTable::SystemParameters) {
+        if (cancelled_)
+            return false;
+        display.showStep(label(VerifyText::Reading + SystemParametersName));
+        links_.sendCommand(ReadSystemParameters);
+        advance(display);
+        return waitForSystemParameters();
+    }
+    for (const VerifyRead& step : item.reads) {
+        if (cancelled_)
+            return false;
+        display.showStep(label(VerifyText::Reading + step.name));
+        links_.sendAndConfirm(readLine(item.table, step.code));
+        advance(display);
+    }
+    return !cancelled_;
+}
+
+bool VerificationRun::waitForSystemParameters() {
+    while (!cancelled_ && !links_.systemParametersRead())
+        links_.waitSeconds(PollSeconds);
+    return !cancelled_;
+}
+
+bool VerificationRun::write(const VerifyItem& item, VerificationDisplay& display) {
+    ++k_;
+    if (item.table == VerifiedTable::SystemParameters) {
+        if (cancelled_)
+            return false;
+        display.showStep(label(VerifyText::Writing + SystemParametersWriteName));
+        links_.uploadSystemParameters();
+        advance(display);
+        return !cancelled_;
+    }
+    for (const VerifyWrite& step : item.writes) {
+        if (cancelled_)
+            return false;
+        display.showStep(label(VerifyText::Writing + step.name));
+        if (!writeRows(item, step))
+            return false;
+        advance(display);
+    }
+    return !cancelled_;
+}
+
+// One write line per stored row of the ports in use; false when cancelled on the way.
+bool VerificationRun::writeRows(const VerifyItem& item, const VerifyWrite& step) {
+    const bool trunks = item.table == VerifiedTable::Trunks;
+    const int ports = trunks ? appState().TrunkCount : appState().ExtPortCount;
+    const QStringList columns = step.wakeUp
+                                    ? QStringList{QStringLiteral("CsWakeTime"), QStringLiteral("CsWakeType")}
+                                    : QStringList{step.column};
+    const QString table = trunks ? QStringLiteral("TrkPara") : QStringLiteral("InsideExt");
+    const QString prefix = (trunks ? QStringLiteral("CC42") : QStringLiteral("CC22")) + code2(step.code);
+    for (const QStringList& row : portRows(links_.db, table, columns, 0, ports - 1)) {
+        if (cancelled_)
+            return false;
+        const int port = row[0].toInt();
+        QString value;
+        if (step.wakeUp)
+            value = row[1] + row[2];
+        else if (trunks)
+            value = links_.trunkValue(step.converterColumn, row[1]);
+        else
+            value = links_.extensionValue(step.converterColumn, row[1]);
+        links_.sendAndConfirm(prefix + Hex4(port) + value);
+    }
+    return true;
+}
+
+} // namespace pabx
