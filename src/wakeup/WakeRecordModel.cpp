@@ -3,6 +3,7 @@
 #include "wakeup/WakeTexts.h"
 
 #include <QColor>
+#include <algorithm>
 
 namespace pabx {
 
@@ -54,9 +55,11 @@ const WakeRecordRow* WakeRecordModel::record(int row) const {
     if (row < 0 || row >= ids_.size())
         return nullptr;
     const QVector<WakeRecordRow>& rows = page(row / PageRows);
-    const int at = row % PageRows;
-    // A row removed behind the model's back leaves the page short: nothing to show there.
-    return at < rows.size() && rows[at].id == ids_[row] ? &rows[at] : nullptr;
+    // A row removed behind the model's back is missing from its page: nothing to show there.
+    const auto found =
+        std::lower_bound(rows.begin(), rows.end(), ids_[row],
+                         [](const WakeRecordRow& record, qint64 id) { return record.id < id; });
+    return found != rows.end() && found->id == ids_[row] ? &*found : nullptr;
 }
 
 QVariant WakeRecordModel::data(const QModelIndex& index, int role) const {

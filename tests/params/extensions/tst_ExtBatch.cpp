@@ -1,5 +1,5 @@
 #include "core/Databases.h"
-#include "params/grid/BatchLink.h"
+#include "params/RecordingBatchLink.h"
 #include "params/extensions/ExtBatch.h"
 #include "params/extensions/ExtFixture.h"
 
@@ -9,40 +9,7 @@ using namespace pabx;
 
 namespace {
 
-// Records the batch's sends and progress steps in order; the operator "closes the progress
-// window" after a number of confirmed sends.
-class RecordingBatchLink final : public BatchLink {
-public:
-    void SendCommand(const QString& line) override { entries.append(line); }
-    bool SendAndConfirm(const QString& line) override {
-        entries.append(QStringLiteral("confirm ") + line);
-        if (++confirmed == cancelAfter)
-            shown = false;
-        return true;
-    }
-    void ShowProgress(int maximum) override {
-        shown = true;
-        entries.append(QStringLiteral("show %1").arg(maximum));
-    }
-    void HideProgress() override {
-        shown = false;
-        entries.append(QStringLiteral("hide"));
-    }
-    bool TransferCancelled() const override { return !shown; }
-
-    QStringList confirmedLines() const {
-        QStringList lines;
-        for (const QString& entry : entries)
-            if (entry.startsWith(QLatin1String("confirm ")))
-                lines.append(entry.mid(8));
-        return lines;
-    }
-
-    QStringList entries;
-    int confirmed = 0;
-    int cancelAfter = -1;
-    bool shown = false;
-};
+using test::RecordingBatchLink;
 
 const QStringList Opening = {"CC0600", "CC911000"};
 const QStringList Closing = {"CC911001", "CC0601", "hide"};
