@@ -224,6 +224,9 @@ private slots:
                                   << 0 << 0.0 << false;
         QTest::newRow("bad serial") << QStringList{"--first-serial", "XYZ"}
                                     << "--first-serial takes two hexadecimal digits" << 0 << 0.0 << false;
+        QTest::newRow("wake clock standing still") << QStringList{"--wake-speed", "0"}
+                                                   << "--wake-speed takes a number from 0.01 to 3600" << 0 << 0.0
+                                                   << false;
     }
     void options() {
         QFETCH(QStringList, arguments);
