@@ -46,6 +46,15 @@ QString numberOfWakeItem(const QString& text) {
     return text.section(WakeText::WakeUserSeparator, 0, 0);
 }
 
+// A frame with a list or grid over its one button.
+QGroupBox* frameOver(const QString& caption, QWidget* view, QPushButton* button, QWidget* parent) {
+    auto* frame = new QGroupBox(caption, parent);
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(view, 1);
+    layout->addWidget(button);
+    return frame;
+}
+
 QPushButton* button(const QString& text, const QString& tip, QWidget* parent) {
     auto* pushButton = new QPushButton(text, parent);
     pushButton->setToolTip(tip);
@@ -119,20 +128,15 @@ QWidget* frmQuickWakeup::buildParamsFrame() {
 }
 
 QWidget* frmQuickWakeup::buildWakeUsersFrame() {
-    auto* frame = new QGroupBox(WakeText::WakeUsersFrame, this);
-    lstWakeUser = new QListWidget(frame);
+    lstWakeUser = new QListWidget(this);
     lstWakeUser->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    cmdDeleteWake = new QPushButton(WakeText::DeleteSelected, frame);
-    auto* layout = new QVBoxLayout(frame);
-    layout->addWidget(lstWakeUser, 1);
-    layout->addWidget(cmdDeleteWake);
+    cmdDeleteWake = new QPushButton(WakeText::DeleteSelected, this);
     connect(cmdDeleteWake, &QPushButton::clicked, this, &frmQuickWakeup::deleteSelectedWakeUps);
-    return frame;
+    return frameOver(WakeText::WakeUsersFrame, lstWakeUser, cmdDeleteWake, this);
 }
 
 QWidget* frmQuickWakeup::buildLogFrame() {
-    auto* frame = new QGroupBox(WakeText::LogFrame, this);
-    grdWakeRecord = new QTableView(frame);
+    grdWakeRecord = new QTableView(this);
     grdWakeRecord->setModel(records_);
     grdWakeRecord->verticalHeader()->hide();
     grdWakeRecord->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -146,12 +150,9 @@ QWidget* frmQuickWakeup::buildLogFrame() {
     grdWakeRecord->setColumnWidth(WakeRecordModel::TimeColumn,
                                   std::max(twipsToPixelsX(WakeRecordModel::TimeColumnTwips, grdWakeRecord),
                                            grdWakeRecord->fontMetrics().horizontalAdvance(sampleTime) + 16));
-    cmdClearRecord = new QPushButton(WakeText::ClearLog, frame);
-    auto* layout = new QVBoxLayout(frame);
-    layout->addWidget(grdWakeRecord, 1);
-    layout->addWidget(cmdClearRecord);
+    cmdClearRecord = new QPushButton(WakeText::ClearLog, this);
     connect(cmdClearRecord, &QPushButton::clicked, this, &frmQuickWakeup::clearRecords);
-    return frame;
+    return frameOver(WakeText::LogFrame, grdWakeRecord, cmdClearRecord, this);
 }
 
 void frmQuickWakeup::open() {

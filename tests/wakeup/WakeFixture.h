@@ -5,6 +5,7 @@
 #include "support/TempInstallation.h"
 #include "wakeup/WakeRecordStore.h"
 
+#include <QListWidget>
 #include <QSqlQuery>
 #include <QVariant>
 #include <QtTest>
@@ -35,6 +36,18 @@ struct WakeFixture {
         query.prepare(QStringLiteral("DELETE FROM InsideExt WHERE CsIndex = ?"));
         query.addBindValue(port);
         QVERIFY(query.exec());
+    }
+    // The texts of a list's items, and selecting the items with the given texts.
+    static QStringList itemTexts(const QListWidget* list) {
+        QStringList texts;
+        for (int row = 0; row < list->count(); ++row)
+            texts.append(list->item(row)->text());
+        return texts;
+    }
+    static void selectItems(QListWidget* list, const QStringList& texts) {
+        list->clearSelection();
+        for (int row = 0; row < list->count(); ++row)
+            list->item(row)->setSelected(texts.contains(list->item(row)->text()));
     }
     static QVector<WakeRecordRow> log() {
         return wakeRecordRows(switchDb(), 0, std::numeric_limits<qint64>::max());

@@ -18,19 +18,8 @@
 using namespace pabx;
 
 namespace {
-QStringList itemTexts(const QListWidget* list) {
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row)
-        texts.append(list->item(row)->text());
-    return texts;
-}
-
-void select(QListWidget* list, const QStringList& texts) {
-    list->clearSelection();
-    for (int row = 0; row < list->count(); ++row)
-        if (texts.contains(list->item(row)->text()))
-            list->item(row)->setSelected(true);
-}
+const auto itemTexts = &test::WakeFixture::itemTexts;
+const auto selectItems = &test::WakeFixture::selectItems;
 } // namespace
 
 // The quick wake-up window: its checks and messages, the paced batches of "确认设置" and
@@ -107,7 +96,7 @@ private slots:
     void searchSelectsTheFirstNumberContainingTheText() {
         QFETCH(QString, typed);
         QFETCH(int, row);
-        select(window->lstUser, {"8010", "8011"});
+        selectItems(window->lstUser, {"8010", "8011"});
         window->txtPositionUser->setText(typed);
         QCOMPARE(window->lstUser->currentRow(), row);
         QCOMPARE(window->lstUser->selectedItems().size(), 1);
@@ -137,7 +126,7 @@ private slots:
         QFETCH(QString, days);
         QFETCH(bool, anySelected);
         QFETCH(QString, message);
-        select(window->lstUser, anySelected ? QStringList{"8001"} : QStringList());
+        selectItems(window->lstUser, anySelected ? QStringList{"8001"} : QStringList());
         window->txtWakeTime->setText(time);
         window->txtWakeCount->setText(days);
         window->confirmSettings();
@@ -147,7 +136,7 @@ private slots:
     }
 
     void confirmSetsEverySelectedExtensionInOneBatch() {
-        select(window->lstUser, {"8005", "8001", "8003"});
+        selectItems(window->lstUser, {"8005", "8001", "8003"});
         window->txtWakeTime->setText(QStringLiteral(" 0730 "));
         window->txtWakeCount->setText(QStringLiteral("0")); // 0 days is accepted
         window->tmrRefreshWakeUser->stop();
@@ -168,7 +157,7 @@ private slots:
         window->open();
         window->close();
         window->open();
-        select(window->lstUser, {"8001", "7777", "8003", "8004"});
+        selectItems(window->lstUser, {"8001", "7777", "8003", "8004"});
         window->txtWakeTime->setText(QStringLiteral("2108"));
         window->txtWakeCount->setText(QStringLiteral("255"));
         link.cancelAfter = 1; // the operator closes the progress window after the first setting
@@ -179,7 +168,7 @@ private slots:
         link = test::RecordingBatchLink();
         link.unconfirmed.insert(QStringLiteral("CC221800031508FF")); // never echoed
         prompter.messages.clear();
-        select(window->lstUser, {"7777", "8003", "8004"});
+        selectItems(window->lstUser, {"7777", "8003", "8004"});
         window->confirmSettings();
         QCOMPARE(link.confirmedLines(), (QStringList{"CC221800031508FF", "CC221800041508FF"}));
         QCOMPARE(prompter.texts(),
@@ -197,7 +186,7 @@ private slots:
         window->refreshWakeUsers();
         QCOMPARE(itemTexts(window->lstWakeUser),
                  (QStringList{"8004 -> 7:30", "8009 -> 0:00", "8012 -> 21:08"}));
-        select(window->lstWakeUser, {"8004 -> 7:30", "8012 -> 21:08"});
+        selectItems(window->lstWakeUser, {"8004 -> 7:30", "8012 -> 21:08"});
         window->deleteSelectedWakeUps();
         QCOMPARE(link.entries,
                  (QStringList{"show 2", "confirm CC22180004FFFF00", "confirm CC2218000CFFFF00", "hide"}));

@@ -1,14 +1,8 @@
-#include "SimOptions.h"
-#include "SimWakeups.h"
-#include "SwitchSimulator.h"
-#include "link/PacedSending.h"
 #include "params/ParameterTables.h"
-#include "params/SimLinkEndpoint.h"
+#include "params/SimulatedSwitch.h"
 #include "params/common/ExtDirectory.h"
 #include "params/extensions/ExtensionParameters.h"
 #include "params/grid/ParameterPanel.h"
-#include "support/FakeProgress.h"
-#include "support/LinkFixture.h"
 #include "support/ScriptedPrompter.h"
 #include "wakeup/WakeAlarmBar.h"
 #include "wakeup/WakeFixture.h"
@@ -24,12 +18,7 @@
 using namespace pabx;
 
 namespace {
-QStringList itemTexts(const QListWidget* list) {
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row)
-        texts.append(list->item(row)->text());
-    return texts;
-}
+const auto itemTexts = &test::WakeFixture::itemTexts;
 } // namespace
 
 // The quick wake-up window against the switch simulator over the console's own link, on a fake
@@ -41,42 +30,21 @@ class WakeEndToEndTest : public QObject {
 
     std::unique_ptr<test::WakeFixture> fixture;
     std::unique_ptr<test::LinkFixture> link;
-    std::unique_ptr<sim::SwitchSimulator> simulator;
-    std::unique_ptr<test::SimLinkEndpoint> endpoint;
-    std::unique_ptr<PacedSender> paced;
+    std::unique_ptr<test::SimulatedSwitch> pabx;
     std::unique_ptr<PacedBatchLink> batchLink;
     std::unique_ptr<ExtensionParameters> extensions;
     std::unique_ptr<WakeService> service;
     std::unique_ptr<WakeAlarmBar> alarms;
     std::unique_ptr<frmQuickWakeup> window;
-    test::FakeProgress progress;
     test::ScriptedPrompter prompter;
     ExtDirectory directory;
-    qsizetype delivered = 0;
 
-    void step(double seconds) {
-        link->clock->advance(seconds);
-        simulator->tick();
-        link->link.sendTick();
-        const QStringList written = link->transport.writtenLines();
-        for (; delivered < written.size(); ++delivered)
-            simulator->receive(endpoint.get(), written[delivered].toLatin1() + '\r');
-        link->link.receiveTick();
-    }
-    void run(double seconds) {
-        for (double spent = 0; spent < seconds; spent += 0.05)
-            step(0.05);
-    }
+    void run(double seconds) { pabx->run(seconds); }
     // The list of wake-ups once its refresh timer (a real 500 ms timer) has fired.
     QStringList wakeUsersAfterRefresh() {
         if (window->tmrRefreshWakeUser->isActive())
             window->refreshWakeUsers();
         return itemTexts(window->lstWakeUser);
-    }
-    void select(const QStringList& texts, QListWidget* list) {
-        list->clearSelection();
-        for (int row = 0; row < list->count(); ++row)
-            list->item(row)->setSelected(texts.contains(list->item(row)->text()));
     }
 
 private slots:
@@ -90,16 +58,8 @@ private slots:
         options.seed = 3;
         options.wakeSpeed = 60; // a minute of the switch's clock per second
         options.wakeFailEvery = 2;
-        simulator = std::make_unique<sim::SwitchSimulator>(options);
-        sim::installReplyTables(*simulator);
-        endpoint = std::make_unique<test::SimLinkEndpoint>(link->transport);
-        simulator->attach(endpoint.get());
-        link->receive(QStringLiteral("CC0909"));
-        link->link.linkTick();
-        paced = std::make_unique<PacedSender>(link->link);
-        paced->setProgressDisplay(&progress);
-        paced->setEventPump([this](double maxSeconds) { step(qMin(maxSeconds, 0.05)); });
-        batchLink = std::make_unique<PacedBatchLink>(link->link, *paced);
+        pabx = std::make_unique<test::SimulatedSwitch>(*link, options);
+        batchLink = std::make_unique<PacedBatchLink>(link->link, pabx->paced);
         extensions = std::make_unique<ExtensionParameters>(directory, switchDb());
         extensions->registerHandlers(link->handlers);
         service = std::make_unique<WakeService>(switchDb());
@@ -116,16 +76,14 @@ private slots:
         service.reset();
         extensions.reset();
         batchLink.reset();
-        paced.reset();
-        simulator.reset();
-        endpoint.reset();
+        pabx.reset();
         link.reset();
         fixture.reset();
     }
 
     void wakeUpsAreSetRungLoggedAndCancelled() {
         // The switch's clock starts at the computer's time: 08:46:40.
-        select({"8001", "8002", "8003"}, window->lstUser);
+        test::WakeFixture::selectItems(window->lstUser, {"8001", "8002", "8003"});
         window->txtWakeTime->setText(QStringLiteral("0849"));
         window->txtWakeCount->setText(QStringLiteral("2"));
         window->confirmSettings();
@@ -149,7 +107,7 @@ private slots:
         QVERIFY(alarms->pending().first().startsWith(QStringLiteral("分机8002（物理地址2）8:49")));
         QVERIFY(!alarms->isHidden());
 
-        select({"8001 -> 8:49"}, window->lstWakeUser);
+        test::WakeFixture::selectItems(window->lstWakeUser, {"8001 -> 8:49"});
         window->deleteSelectedWakeUps();
         run(0.6);
         QCOMPARE(wakeUsersAfterRefresh(), (QStringList{"8002 -> 8:49", "8003 -> 8:49"}));
@@ -157,7 +115,7 @@ private slots:
 
         alarms->acknowledge();
         QVERIFY(alarms->isHidden());
-        step(24 * 60); // a day later: the last day of 8002 and 8003, nothing for 8001
+        pabx->step(24 * 60); // a day later: the last day of 8002 and 8003, nothing for 8001
         run(0.6);
         QCOMPARE(log->rowCount(), 5);
         QCOMPARE(log->index(3, 2).data().toInt(), 2);

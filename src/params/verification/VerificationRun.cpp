@@ -19,12 +19,13 @@ QString code2(int code) {
     return QString::number(code).rightJustified(2, QLatin1Char('0'));
 }
 
-// "CC20"/"CC40" + item + "0000" + Hex4(last port).
-QString readLine(VerifiedTable table, int code) {
-    const bool trunks = table == VerifiedTable::Trunks;
-    const int ports = trunks ? appState().TrunkCount : appState().ExtPortCount;
-    return (trunks ? QStringLiteral("CC40") : QStringLiteral("CC20")) + code2(code) + Hex4(0) +
-           Hex4(ports - 1);
+bool isTrunks(const VerifyItem& item) {
+    return item.table == VerifiedTable::Trunks;
+}
+
+// The ports (or trunks) in use as the switch last reported them.
+int portsInUse(const VerifyItem& item) {
+    return isTrunks(item) ? appState().TrunkCount : appState().ExtPortCount;
 }
 
 } // namespace
@@ -40,18 +41,21 @@ bool VerificationRun::canWrite(int item) const {
     return item != TrunksItem || bool(links_.trunkValue);
 }
 
+bool VerificationRun::chosen(const VerifyChoices& choices, int item) const {
+    return choices[item].read || (choices[item].write && canWrite(item));
+}
+
 int VerificationRun::chosenItems(const VerifyChoices& choices) const {
     int items = 0;
     for (const VerifyItem& item : verifyItems())
-        items += choices[item.index].read || (choices[item.index].write && canWrite(item.index)) ? 1 : 0;
+        items += chosen(choices, item.index) ? 1 : 0;
     return items;
 }
 
 int VerificationRun::totalSteps(const VerifyChoices& choices) const {
     int steps = 0;
     for (const VerifyItem& item : verifyItems())
-        if (choices[item.index].read || (choices[item.index].write && canWrite(item.index)))
-            steps += item.steps;
+        steps += chosen(choices, item.index) ? item.steps : 0;
     return steps;
 }
 
@@ -91,25 +95,46 @@ void VerificationRun::advance(VerificationDisplay& display) {
     display.showProgress(value_, maximum_);
 }
 
-// False when the run was cancelled.
-bool VerificationRun::read(const VerifyItem& item, VerificationDisplay& display) {
+// The steps of one item, each shown, done and counted, the cancel flag tested before each; false
+// when the run was cancelled.
+bool VerificationRun::runSteps(const QString& doing, const QStringList& names,
+                               const std::function<bool(int step)>& action, VerificationDisplay& display) {
     ++k_;
-    if (item.table == VerifiedTable::SystemParameters) {
+    for (int step = 0; step < names.size(); ++step) {
         if (cancelled_)
             return false;
-        display.showStep(label(VerifyText::Reading + SystemParametersName));
-        links_.sendCommand(ReadSystemParameters);
-        advance(display);
-        return waitForSystemParameters();
-    }
-    for (const VerifyRead& step : item.reads) {
-        if (cancelled_)
+        display.showStep(label(doing + names[step]));
+        if (!action(step))
             return false;
-        display.showStep(label(VerifyText::Reading + step.name));
-        links_.sendAndConfirm(readLine(item.table, step.code));
         advance(display);
     }
     return !cancelled_;
+}
+
+bool VerificationRun::read(const VerifyItem& item, VerificationDisplay& display) {
+    if (item.table == VerifiedTable::SystemParameters) {
+        // The wait follows the step: the mark is set by the last group line of the reply.
+        return runSteps(
+                   VerifyText::Reading, {SystemParametersName},
+                   [this](int) {
+                       links_.sendCommand(ReadSystemParameters);
+                       return true;
+                   },
+                   display) &&
+               waitForSystemParameters();
+    }
+    QStringList names;
+    for (const VerifyRead& step : item.reads)
+        names.append(step.name);
+    const QString prefix = isTrunks(item) ? QStringLiteral("CC40") : QStringLiteral("CC20");
+    return runSteps(
+        VerifyText::Reading, names,
+        [&](int step) {
+            links_.sendAndConfirm(prefix + code2(item.reads[step].code) + Hex4(0) +
+                                  Hex4(portsInUse(item) - 1));
+            return true;
+        },
+        display);
 }
 
 bool VerificationRun::waitForSystemParameters() {
@@ -119,36 +144,30 @@ bool VerificationRun::waitForSystemParameters() {
 }
 
 bool VerificationRun::write(const VerifyItem& item, VerificationDisplay& display) {
-    ++k_;
-    if (item.table == VerifiedTable::SystemParameters) {
-        if (cancelled_)
-            return false;
-        display.showStep(label(VerifyText::Writing + SystemParametersWriteName));
-        links_.uploadSystemParameters();
-        advance(display);
-        return !cancelled_;
-    }
-    for (const VerifyWrite& step : item.writes) {
-        if (cancelled_)
-            return false;
-        display.showStep(label(VerifyText::Writing + step.name));
-        if (!writeRows(item, step))
-            return false;
-        advance(display);
-    }
-    return !cancelled_;
+    if (item.table == VerifiedTable::SystemParameters)
+        return runSteps(
+            VerifyText::Writing, {SystemParametersWriteName},
+            [this](int) {
+                links_.uploadSystemParameters();
+                return true;
+            },
+            display);
+    QStringList names;
+    for (const VerifyWrite& step : item.writes)
+        names.append(step.name);
+    return runSteps(
+        VerifyText::Writing, names, [&](int step) { return writeRows(item, item.writes[step]); }, display);
 }
 
 // One write line per stored row of the ports in use; false when cancelled on the way.
 bool VerificationRun::writeRows(const VerifyItem& item, const VerifyWrite& step) {
-    const bool trunks = item.table == VerifiedTable::Trunks;
-    const int ports = trunks ? appState().TrunkCount : appState().ExtPortCount;
+    const bool trunks = isTrunks(item);
     const QStringList columns = step.wakeUp
                                     ? QStringList{QStringLiteral("CsWakeTime"), QStringLiteral("CsWakeType")}
                                     : QStringList{step.column};
     const QString table = trunks ? QStringLiteral("TrkPara") : QStringLiteral("InsideExt");
     const QString prefix = (trunks ? QStringLiteral("CC42") : QStringLiteral("CC22")) + code2(step.code);
-    for (const QStringList& row : portRows(links_.db, table, columns, 0, ports - 1)) {
+    for (const QStringList& row : portRows(links_.db, table, columns, 0, portsInUse(item) - 1)) {
         if (cancelled_)
             return false;
         const int port = row[0].toInt();

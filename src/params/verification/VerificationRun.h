@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 
@@ -63,7 +64,9 @@ public:
     // False for the trunk parameters' write when no trunk converter is wired.
     bool canWrite(int item) const;
 
-    // Number of chosen items and the sum of their steps (the progress maximum).
+    // Whether the item is read or written; the number of chosen items and the sum of their steps
+    // (the progress maximum).
+    bool chosen(const VerifyChoices& choices, int item) const;
     int chosenItems(const VerifyChoices& choices) const;
     int totalSteps(const VerifyChoices& choices) const;
 
@@ -74,6 +77,8 @@ public:
     bool cancelled() const { return cancelled_; }
 
 private:
+    bool runSteps(const QString& doing, const QStringList& names, const std::function<bool(int step)>& action,
+                  VerificationDisplay& display);
     bool read(const VerifyItem& item, VerificationDisplay& display);
     bool write(const VerifyItem& item, VerificationDisplay& display);
     bool writeRows(const VerifyItem& item, const VerifyWrite& step);

@@ -1,11 +1,8 @@
-#include "SimOptions.h"
-#include "SwitchSimulator.h"
 #include "core/AppState.h"
 #include "core/Databases.h"
 #include "link/Codecs.h"
-#include "link/PacedSending.h"
 #include "params/ParameterTables.h"
-#include "params/SimLinkEndpoint.h"
+#include "params/SimulatedSwitch.h"
 #include "params/common/ExtDirectory.h"
 #include "params/extensions/ExtCodec.h"
 #include "params/extensions/ExtStore.h"
@@ -13,8 +10,6 @@
 #include "params/grid/ParameterPanel.h"
 #include "params/system/SystemParameters.h"
 #include "params/verification/frmCheckParameter.h"
-#include "support/FakeProgress.h"
-#include "support/LinkFixture.h"
 #include "support/TempInstallation.h"
 
 #include <QCheckBox>
@@ -31,24 +26,11 @@ class VerificationEndToEndTest : public QObject {
 
     std::unique_ptr<test::TempInstallation> installation;
     std::unique_ptr<test::LinkFixture> link;
-    std::unique_ptr<sim::SwitchSimulator> simulator;
-    std::unique_ptr<test::SimLinkEndpoint> endpoint;
-    std::unique_ptr<PacedSender> paced;
+    std::unique_ptr<test::SimulatedSwitch> pabx;
     std::unique_ptr<SystemParameters> system;
     std::unique_ptr<ExtensionParameters> extensions;
     std::unique_ptr<frmCheckParameter> window;
-    test::FakeProgress progress;
-    qsizetype delivered = 0;
     QList<bool> holds;
-
-    void step(double seconds) {
-        link->clock->advance(seconds);
-        link->link.sendTick();
-        const QStringList written = link->transport.writtenLines();
-        for (; delivered < written.size(); ++delivered)
-            simulator->receive(endpoint.get(), written[delivered].toLatin1() + '\r');
-        link->link.receiveTick();
-    }
 
 private slots:
     void init() {
@@ -60,16 +42,7 @@ private slots:
         link = std::make_unique<test::LinkFixture>(LinkKind::Serial, installation->path());
         sim::SimOptions options;
         options.seed = 5;
-        simulator = std::make_unique<sim::SwitchSimulator>(options);
-        sim::installReplyTables(*simulator);
-        endpoint = std::make_unique<test::SimLinkEndpoint>(link->transport);
-        simulator->attach(endpoint.get());
-        delivered = 0;
-        link->receive(QStringLiteral("CC0909"));
-        link->link.linkTick();
-        paced = std::make_unique<PacedSender>(link->link);
-        paced->setProgressDisplay(&progress);
-        paced->setEventPump([this](double maxSeconds) { step(qMin(maxSeconds, 0.05)); });
+        pabx = std::make_unique<test::SimulatedSwitch>(*link, options);
         system = std::make_unique<SystemParameters>(link->link, directoryPorts());
         system->registerHandlers(link->handlers);
         extensions = std::make_unique<ExtensionParameters>(extDirectory(), switchDb());
@@ -80,10 +53,10 @@ private slots:
             link->link.SendCommand(line);
         };
         links.sendAndConfirm = [this](const QString& line) {
-            return paced->SendAndConfirm(line);
+            return pabx->paced.SendAndConfirm(line);
         };
         links.waitSeconds = [this](double seconds) {
-            paced->WaitSeconds(seconds);
+            pabx->paced.WaitSeconds(seconds);
         };
         links.systemParametersRead = [this] {
             return system->readComplete();
@@ -93,7 +66,7 @@ private slots:
             extensions->clearReadMarks();
         };
         links.uploadSystemParameters = [this] {
-            PacedUpload pacing(*paced);
+            PacedUpload pacing(pabx->paced);
             system->UploadSysParameter(pacing);
         };
         links.extensionValue = cnvInsideExtColumnFormat;
@@ -112,9 +85,7 @@ private slots:
         window.reset();
         extensions.reset();
         system.reset();
-        paced.reset();
-        simulator.reset();
-        endpoint.reset();
+        pabx.reset();
         link.reset();
         installation.reset();
     }
@@ -133,7 +104,7 @@ private slots:
         // The switch (256 ports, 16 trunks) said how many ports and trunks there are.
         QCOMPARE(appState().ExtPortCount, 256);
         QCOMPARE(appState().TrunkCount, 16);
-        const QStringList received = simulator->receivedLines();
+        const QStringList received = pabx->simulator.receivedLines();
         QCOMPARE(received.mid(received.indexOf("CC0600"), 3),
                  (QStringList{"CC0600", "CC911000", "CC16FFFF"}));
         QVERIFY(received.contains(QStringLiteral("CC2000000000FF")));
@@ -149,14 +120,13 @@ private slots:
                 received.indexOf(QStringLiteral("CC16FFFF")));
 
         // Settle what is still on its way.
-        for (int i = 0; i < 200; ++i)
-            step(0.05);
-        const QStringList all = simulator->receivedLines();
+        pabx->run(10);
+        const QStringList all = pabx->simulator.receivedLines();
         QCOMPARE(all.mid(all.size() - 2), (QStringList{"CC911001", "CC0601"}));
         QCOMPARE(extFieldValue(switchDb(), 5, QStringLiteral("CsCode")).value_or(QString()),
                  QStringLiteral("8005"));
         QCOMPARE(extDirectory().code(5), QStringLiteral("8005"));
-        QCOMPARE(simulator->receivedLines().count(QStringLiteral("CC16FFFF")), 1);
+        QCOMPARE(pabx->simulator.receivedLines().count(QStringLiteral("CC16FFFF")), 1);
         QVERIFY(system->readComplete());
         QVERIFY(extensions->readFinished(0));
         QCOMPARE(window->pgrReceiptSignal->value(), 1 + 4 + 29 + 4);
