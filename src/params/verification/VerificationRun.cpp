@@ -130,8 +130,10 @@ bool VerificationRun::read(const VerifyItem& item, VerificationDisplay& display)
     return runSteps(
         VerifyText::Reading, names,
         [&](int step) {
-            links_.sendAndConfirm(prefix + code2(item.reads[step].code) + Hex4(0) +
-                                  Hex4(portsInUse(item) - 1));
+            // No port in use: there is no range to read (and no last port to name on the wire).
+            if (portsInUse(item) > 0)
+                links_.sendAndConfirm(prefix + code2(item.reads[step].code) + Hex4(0) +
+                                      Hex4(portsInUse(item) - 1));
             return true;
         },
         display);
