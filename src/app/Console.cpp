@@ -22,16 +22,23 @@
 #include "monitor/LineState.h"
 #include "operators/OperatorAccounts.h"
 #include "operators/UserRightTable.h"
+#include "params/ParameterTables.h"
 #include "params/common/ExtDirectory.h"
 #include "params/common/ExtLookup.h"
+#include "params/common/TrunkWire.h"
+#include "params/extensions/ExtCodec.h"
+#include "params/extensions/ExtensionParameters.h"
 #include "params/grid/ParameterPanel.h"
-#include "params/ParameterTables.h"
+#include "params/verification/frmCheckParameter.h"
 #include "tickets/BillTicketStore.h"
 #include "tickets/DailyTicketBackup.h"
 #include "tickets/LiveTicketGrid.h"
 #include "tickets/LiveTicketModel.h"
 #include "tickets/TicketPanel.h"
 #include "transfer/Transfers.h"
+#include "wakeup/WakeAlarmBar.h"
+#include "wakeup/WakeService.h"
+#include "wakeup/frmQuickWakeup.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -44,6 +51,10 @@ Console::~Console() {
     if (signalMonitor_ && signalMonitor_->isVisible())
         signalMonitor_->close(); // keeps its position for the next run
     signalMonitor_.reset();
+    verification_.reset();
+    quickWakeup_.reset();
+    wakeService_.reset();
+    wakeLink_.reset();
     commSetup_.reset();
     if (link_)
         link_->setForwarding(nullptr);
@@ -84,6 +95,8 @@ bool Console::start() {
     createLink();
     plugParameterTables();
     plugTransfers();
+    plugWakeupService();
+    plugVerification();
     prepareTickets();
     state.QueryCurrent = false;
     openLink();
@@ -157,6 +170,72 @@ void Console::plugTransfers() {
     window_->commands().setAction(Command::VoiceDownload, [this] { transfers_->openVoiceDownload(); });
 }
 
+// While a window of its own works (quick wake-up, verification) the main window takes no input.
+void Console::holdMainWindow(bool held, bool minimise) {
+    window_->setEnabled(!held);
+    if (!minimise)
+        return;
+    if (held)
+        window_->showMinimized();
+    else
+        window_->showMaximized();
+}
+
+// Type-81 reports into WakeRecord, the quick wake-up window of command 5015, and the announcement
+// of failed wake-ups across the main window.
+void Console::plugWakeupService() {
+    wakeService_ = std::make_unique<WakeService>(switchDb());
+    wakeService_->registerHandlers(handlers_);
+    parameterTables_->extensions().setWakeListener([this](int) { wakeService_->wakeSettingEchoed(); });
+    wakeAlarms_ = new WakeAlarmBar;
+    window_->setNoticeBar(wakeAlarms_);
+    QObject::connect(wakeService_.get(), &WakeService::failureAnnounced, wakeAlarms_,
+                     &WakeAlarmBar::announce);
+    wakeLink_ = std::make_unique<PacedBatchLink>(*link_, *pacedSender_);
+    window_->commands().setAction(Command::QuickWakeup, [this] {
+        if (!quickWakeup_)
+            quickWakeup_ = std::make_unique<frmQuickWakeup>(
+                *wakeService_, *wakeLink_, extDirectory(), [this](bool open) { holdMainWindow(open, true); });
+        quickWakeup_->open();
+    });
+}
+
+// The verification at start, opened by the link supervision the first time the link is up.
+void Console::plugVerification() {
+    SystemParameters& system = parameterTables_->systemParameters();
+    ExtensionParameters& extensions = parameterTables_->extensions();
+    VerificationLinks links;
+    links.sendCommand = [this](const QString& line) {
+        link_->SendCommand(line);
+    };
+    links.sendAndConfirm = [this](const QString& line) {
+        return pacedSender_->SendAndConfirm(line);
+    };
+    links.waitSeconds = [this](double seconds) {
+        pacedSender_->WaitSeconds(seconds);
+    };
+    links.systemParametersRead = [&system] {
+        return system.readComplete();
+    };
+    links.clearCompletionMarks = [&system, &extensions] {
+        system.clearReadComplete();
+        extensions.clearReadMarks();
+    };
+    links.uploadSystemParameters = [this, &system] {
+        PacedUpload pacing(*pacedSender_);
+        system.UploadSysParameter(pacing);
+    };
+    links.extensionValue = cnvInsideExtColumnFormat;
+    links.trunkValue = cnvTrkColumnFormatToSend;
+    links.db = switchDb();
+    verification_ = std::make_unique<frmCheckParameter>(
+        links, frmCheckParameter::Hooks{[this](bool open) { holdMainWindow(open, false); },
+                                        [&system](bool running) {
+                                            system.setVerificationRunning(running);
+                                        }});
+    link_->setParameterCheckAction([this] { verification_->open(); });
+}
+
 // Start-up steps 11 to 16 and the link's timers.
 void Console::openLink() {
     link_->ClearBuffers();
@@ -164,6 +243,7 @@ void Console::openLink() {
     link_->open();
     setUpForwarding();
     // The parameter verification (link_->setParameterCheckAction) is installed here by its owner.
+    // Ticket forwarding (link_->setForwarding) is installed here by its owner.
     link_->setParameterCheckPending(SaveClass(directory_).readLong(LongSlot::VerifyAtStart) != 0);
     link_->startTimers();
 }

@@ -11,15 +11,20 @@ namespace pabx {
 class BillTicketStore;
 class frmCommSetup;
 class DailyTicketBackup;
+class frmCheckParameter;
 class frmMain;
+class frmQuickWakeup;
 class frmSignalMonitor;
 class LineState;
 class MessageDispatcher;
+class PacedBatchLink;
 class PacedSender;
 class ParameterTables;
 class SwitchLink;
 class TicketForwarder;
 class Transfers;
+class WakeAlarmBar;
+class WakeService;
 
 // The running console: owns the main window and the switch link and wires the subsystems together
 // at start. Every subsystem registers the message types it owns in handlers() and sends through
@@ -68,6 +73,9 @@ private:
     void showReadyWarning(const QString& warning);
     void clearReadyWarning(const QString& warning);
     void plugTransfers();
+    void plugWakeupService();
+    void plugVerification();
+    void holdMainWindow(bool held, bool minimise);
 
     QString directory_;
     SingleInstanceLock lock_;
@@ -89,6 +97,11 @@ private:
     QString readyWarning_;  // the warning it shows, if any
     QString backupWarning_; // the last failure of the automatic ticket backup, if any
     std::unique_ptr<Transfers> transfers_;
+    std::unique_ptr<PacedBatchLink> wakeLink_;
+    std::unique_ptr<WakeService> wakeService_;
+    std::unique_ptr<frmQuickWakeup> quickWakeup_; // made on first use
+    WakeAlarmBar* wakeAlarms_ = nullptr;          // owned by the main window
+    std::unique_ptr<frmCheckParameter> verification_;
 };
 
 } // namespace pabx

@@ -45,13 +45,17 @@ constexpr int NoticeMilliseconds = 10000;
 } // namespace
 
 frmMain::frmMain(LineState& lines, QWidget* parent)
-    : QMainWindow(parent), ribbon_(new Ribbon(this)), viewScroll_(new QScrollArea(this)),
-      viewArea_(new QWidget) {
+    : QMainWindow(parent), ribbon_(new Ribbon(this)), central_(new QWidget(this)),
+      viewScroll_(new QScrollArea(central_)), viewArea_(new QWidget) {
     setWindowTitle(appState().programTitle);
     setMenuWidget(ribbon_);
     viewScroll_->setFrameShape(QFrame::NoFrame);
     viewScroll_->setWidget(viewArea_);
-    setCentralWidget(viewScroll_);
+    auto* centralLayout = new QVBoxLayout(central_);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->setSpacing(0);
+    centralLayout->addWidget(viewScroll_, 1);
+    setCentralWidget(central_);
     buildViews(lines);
     buildStatusBar();
     installCommands();
@@ -225,6 +229,10 @@ void frmMain::setLiveTicketGrid(QWidget* grid) {
     lineMonitor_->setLiveTicketGrid(grid);
 }
 
+void frmMain::setNoticeBar(QWidget* bar) {
+    static_cast<QVBoxLayout*>(central_->layout())->insertWidget(0, bar);
+}
+
 void frmMain::ShowView(MainView view) {
     grpWatch_->setVisible(view == MainView::Watch);
     grpPara_->setVisible(view == MainView::Para);
@@ -274,6 +282,9 @@ void frmMain::resizeEvent(QResizeEvent* event) {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    // The view area shrinks and grows with the notice bar above it.
+    if (watched == viewScroll_->viewport() && event->type() == QEvent::Resize)
+        placeViews();
     if (event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
         auto* widget = qobject_cast<QWidget*>(watched);

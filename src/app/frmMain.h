@@ -47,6 +47,7 @@ enum class MainView { Watch, Para, Ticket };
 //   setTicketPanel(widget, datesToToday)  the ticket panel inside grpTicket (command 5012)
 //   setLiveTicketGrid(widget)             the live ticket grid below the line grids of grpWatch
 //   setSignalMonitorOpener(hook)          F11
+//   setNoticeBar(widget)                  an announcement across the top, above every view
 //   setCommandSink(sink), setConfirmedSend(send)   the switch link
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -70,6 +71,8 @@ public:
     void setParameterPanel(QWidget* panel);
     void setTicketPanel(QWidget* panel, std::function<void()> datesToToday);
     void setLiveTicketGrid(QWidget* grid);
+    // A bar across the top of the window, above whichever view is shown; it shows and hides itself.
+    void setNoticeBar(QWidget* bar);
 
     // Shows one view and hides the other two.
     void ShowView(MainView view);
@@ -114,6 +117,7 @@ private:
     void replacePanel(QGroupBox* group, QWidget* panel);
 
     Ribbon* ribbon_;
+    QWidget* central_;
     // The views take turns inside viewArea_; a window smaller than a view's minimum scrolls it
     // instead of squeezing its controls on top of each other.
     QScrollArea* viewScroll_;

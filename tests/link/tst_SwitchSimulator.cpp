@@ -227,6 +227,9 @@ private slots:
         QTest::newRow("no such firmware frame")
             << QStringList{"--echo-stop-at", "1024"} << "--echo-stop-at takes a number from 0 to 1023" << 0
             << 0.0 << false;
+        QTest::newRow("wake clock standing still")
+            << QStringList{"--wake-speed", "0"} << "--wake-speed takes a number from 0.01 to 3600" << 0 << 0.0
+            << false;
     }
     void options() {
         QFETCH(QStringList, arguments);

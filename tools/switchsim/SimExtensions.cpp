@@ -128,10 +128,11 @@ QStringList SimExtensions::read(const QString& line) const {
     return replies;
 }
 
-void installExtensions(SwitchSimulator& simulator) {
+std::shared_ptr<SimExtensions> installExtensions(SwitchSimulator& simulator) {
     const auto table = std::make_shared<SimExtensions>();
     simulator.setReplyRule(ExtItemPrefix, [table](const QString& line) { return table->set(line); });
     simulator.setReplyRule(ExtReadPrefix, [table](const QString& line) { return table->read(line); });
+    return table;
 }
 
 } // namespace pabx::sim

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <memory>
 
 namespace pabx::sim {
 
@@ -33,7 +34,8 @@ private:
     QVector<QString> limits_;             // port -> 16 characters
 };
 
-// Registers the replies of the extension table with the simulator.
-void installExtensions(SwitchSimulator& simulator);
+// Registers the replies of the extension table with the simulator; the table is shared with the
+// parts of the switch that read it.
+std::shared_ptr<SimExtensions> installExtensions(SwitchSimulator& simulator);
 
 } // namespace pabx::sim

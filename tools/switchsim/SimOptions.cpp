@@ -18,6 +18,8 @@ struct Names {
     static inline const QString Trunks = QStringLiteral("trunks");
     static inline const QString Seed = QStringLiteral("seed");
     static inline const QString FirstSerial = QStringLiteral("first-serial");
+    static inline const QString WakeSpeed = QStringLiteral("wake-speed");
+    static inline const QString WakeFailEvery = QStringLiteral("wake-fail-every");
     static inline const QString Verbose = QStringLiteral("verbose");
     static inline const QString StdinControl = QStringLiteral("stdin-control");
     static inline const QString NoModule = QStringLiteral("no-module");
@@ -78,6 +80,13 @@ void addSimOptions(QCommandLineParser& parser) {
          QStringLiteral("N")},
         {Names::FirstSerial, QStringLiteral("Serial of the first ticket, two hexadecimal digits."),
          QStringLiteral("XX")},
+        {Names::WakeSpeed,
+         QStringLiteral("The switch's clock for wake-up calls runs this many times faster than the "
+                        "computer's (default 1; 60 makes a minute pass every second)."),
+         QStringLiteral("FACTOR")},
+        {Names::WakeFailEvery,
+         QStringLiteral("Every N-th wake-up attempt is reported as not answered (0 = none, default)."),
+         QStringLiteral("N")},
         {Names::Verbose, QStringLiteral("Print every line received (<-) and sent (->).")},
         {Names::StdinControl, QStringLiteral("Read control commands from standard input.")},
         {Names::NoModule, QStringLiteral("Do not answer the network module's configuration datagrams.")},
@@ -106,7 +115,8 @@ std::optional<SimOptions> readSimOptions(const QCommandLineParser& parser, QStri
     SimOptions options;
     if (parser.isSet(Names::Listen))
         options.listenAddress = parser.value(Names::Listen);
-    double port = options.port, extensions = options.extensions, trunks = options.trunks, seed = 0;
+    double port = options.port, extensions = options.extensions, trunks = options.trunks, seed = 0,
+           failEvery = options.wakeFailEvery;
     double modulePort = options.modulePort, forwardPeerPort = -1;
     double echoDrop = 0, echoCorrupt = 0, echoStopAt = -1;
     const bool numbersOk =
@@ -122,7 +132,10 @@ std::optional<SimOptions> readSimOptions(const QCommandLineParser& parser, QStri
         readNumber(parser, Names::Seed, 0, 4294967295.0, seed, error) &&
         readNumber(parser, Names::EchoDrop, 0, 1e9, echoDrop, error) &&
         readNumber(parser, Names::EchoCorrupt, 0, 1e9, echoCorrupt, error) &&
-        readNumber(parser, Names::EchoStopAt, 0, 1023, echoStopAt, error);
+        readNumber(parser, Names::EchoStopAt, 0, 1023, echoStopAt, error) &&
+
+        readNumber(parser, Names::WakeSpeed, 0.01, 3600, options.wakeSpeed, error) &&
+        readNumber(parser, Names::WakeFailEvery, 0, 1000, failEvery, error);
     if (!numbersOk)
         return std::nullopt;
     options.port = int(port);
@@ -137,6 +150,7 @@ std::optional<SimOptions> readSimOptions(const QCommandLineParser& parser, QStri
     options.echoCorruptEvery = int(echoCorrupt);
     options.echoStopAtFrame = int(echoStopAt);
     options.transferDir = parser.value(Names::TransferDir);
+    options.wakeFailEvery = int(failEvery);
     if (parser.isSet(Names::FirstSerial)) {
         bool ok = false;
         const int serial = parser.value(Names::FirstSerial).toInt(&ok, 16);

@@ -22,6 +22,8 @@ struct SimOptions {
     int trunks = 8;                 // trunk ports 0..n-1
     quint32 seed = 0;               // 0: a seed from the clock
     std::optional<int> firstSerial; // serial of the first ticket, 0-255 (two hexadecimal digits)
+    double wakeSpeed = 1;           // switch seconds per real second for the wake-up calls
+    int wakeFailEvery = 0;          // every n-th wake-up attempt is not answered; 0: all are
     bool verbose = false;           // print every line in both directions
     QString transferDir;            // where a received firmware image and voice data are written
     int echoDropEvery = 0;          // every n-th firmware frame gets no echo (1: none does); 0: off

@@ -9,6 +9,7 @@
 #include "SimSystemParameters.h"
 #include "SimTransfers.h"
 #include "SimTrunks.h"
+#include "SimWakeups.h"
 #include "core/Clock.h"
 #include "link/Codecs.h"
 
@@ -143,6 +144,8 @@ void SwitchSimulator::tick() {
     }
     if (!tickets_.isEmpty() && (headSentAt_ < 0 || now - headSentAt_ >= options_.resendInterval))
         sendHeadTicket();
+    for (const std::function<void()>& task : std::as_const(tickTasks_))
+        task();
 }
 
 void installReplyTables(SwitchSimulator& simulator) {
@@ -150,7 +153,7 @@ void installReplyTables(SwitchSimulator& simulator) {
     simulator.setReplyRule(QStringLiteral("CC0909"),
                            [](const QString&) { return QStringList{QStringLiteral("CC0909")}; });
     installSystemParameters(simulator);
-    installExtensions(simulator);
+    installWakeups(simulator, installExtensions(simulator));
     installAccounts(simulator);
     installTransfers(simulator);
     installTrunks(simulator);

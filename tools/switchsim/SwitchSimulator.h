@@ -40,6 +40,8 @@ public:
 
     explicit SwitchSimulator(const SimOptions& options, QObject* parent = nullptr);
 
+    const SimOptions& options() const { return options_; }
+
     void attach(SimEndpoint* endpoint);
     void detach(SimEndpoint* endpoint);
     // Bytes from the console over one endpoint.
@@ -66,8 +68,11 @@ public:
     void setSilent(bool silent) { silent_ = silent; }
     bool silent() const { return silent_; }
 
-    // Generates tickets and events, resends the waiting ticket and falls silent when due.
+    // Generates tickets and events, resends the waiting ticket and falls silent when due, then
+    // runs the tick tasks.
     void tick();
+    // Work of the switch's other services on every tick (the wake-up calls, for instance).
+    void addTickTask(std::function<void()> task) { tickTasks_.append(std::move(task)); }
 
     // Every line received from the console, oldest first.
     const QStringList& receivedLines() const { return received_; }
@@ -89,6 +94,7 @@ private:
     QHash<SimEndpoint*, LineAssembler> inputs_;
     QMap<QString, ReplyRule> rules_;
     BinaryIntake binaryIntake_;
+    QList<std::function<void()>> tickTasks_;
     QQueue<QString> tickets_;
     QStringList received_;
     int serial_;

@@ -1,5 +1,7 @@
 #include "params/common/IndexedRows.h"
 
+#include "params/common/PortRows.h"
+
 #include <QSqlQuery>
 
 namespace pabx {
