@@ -51,8 +51,6 @@ public:
     void setReplyRule(const QString& prefix, ReplyRule rule);
     void setBinaryIntake(BinaryIntake intake) { binaryIntake_ = std::move(intake); }
 
-    const SimOptions& options() const { return options_; }
-
     // Queues a generated ticket with the next serial; returns its line.
     QString queueTicket();
     // Queues a ticket line as it is (its serial included).
