@@ -1,7 +1,5 @@
 #include "params/common/IndexedRows.h"
 
-#include "params/common/PortRows.h"
-
 #include <QSqlQuery>
 
 namespace pabx {
