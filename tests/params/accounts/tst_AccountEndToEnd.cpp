@@ -1,7 +1,7 @@
 #include "core/AppState.h"
 #include "core/Databases.h"
 #include "params/FakeExtensionPorts.h"
-#include "params/PacedSwitch.h"
+#include "params/SimulatedSwitch.h"
 #include "params/accounts/AccountFixture.h"
 #include "params/accounts/AccountParameters.h"
 #include "params/accounts/AccountTexts.h"
@@ -30,7 +30,7 @@ class AccountEndToEndTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::AccountFixture> fixture;
-    std::unique_ptr<test::PacedSwitch> sw;
+    std::unique_ptr<test::SimulatedSwitch> sw;
     std::unique_ptr<AccountParameters> table;
     std::unique_ptr<ParameterPanel> panel;
     test::FakeAccountDialogs dialogs;
@@ -46,7 +46,7 @@ private slots:
         fixture = std::make_unique<test::AccountFixture>();
         QVERIFY2(fixture->installation.ok(), qPrintable(fixture->installation.error()));
         appState().AccountCount = Accounts;
-        sw = std::make_unique<test::PacedSwitch>(fixture->installation.path());
+        sw = std::make_unique<test::SimulatedSwitch>(fixture->installation.path());
         table = std::make_unique<AccountParameters>(fixture->directory, switchDb());
         table->registerHandlers(sw->link.handlers);
         dialogs = test::FakeAccountDialogs();
