@@ -2,6 +2,7 @@
 
 #include "params/grid/BatchLink.h"
 
+#include <QSet>
 #include <QStringList>
 
 namespace pabx::test {
@@ -10,13 +11,16 @@ namespace pabx::test {
 inline const QStringList BatchOpening = {"CC0600", "CC911000"};
 inline const QStringList BatchClosing = {"CC911001", "CC0601", "hide"};
 
-// Records the batch's sends and progress steps in order; the operator "closes the progress
-// window" after a number of confirmed sends.
+// Records the batch's sends and progress steps in order. The switch confirms every line except
+// those in `unconfirmed`; the operator "closes the progress window" after a number of confirmed
+// sends.
 class RecordingBatchLink final : public BatchLink {
 public:
     void SendCommand(const QString& line) override { entries.append(line); }
     bool SendAndConfirm(const QString& line) override {
         entries.append(QStringLiteral("confirm ") + line);
+        if (unconfirmed.contains(line))
+            return false;
         if (++confirmed == cancelAfter)
             shown = false;
         return true;
@@ -42,6 +46,7 @@ public:
     QStringList entries;
     int confirmed = 0;
     int cancelAfter = -1;
+    QSet<QString> unconfirmed;
     bool shown = false;
 };
 
