@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QtTest>
 
@@ -83,7 +84,10 @@ private slots:
         f.window.open();
         QVERIFY(f.link.MonitorOn());
         QCOMPARE(f.link.monitorLog().rowCount(), 0);
-        QCOMPARE(f.window.pos(), QPoint(0, 0)); // first time: left and top 0
+        // First time (no place stored): the lower right corner of the screen, clear of the ribbon.
+        const QRect screen = f.window.screen()->availableGeometry();
+        QCOMPARE(f.window.pos(),
+                 screen.bottomRight() - QPoint(f.window.width(), f.window.height()) + QPoint(1, 1));
         QCOMPARE(f.window.windowTitle(), QString("信令监控"));
         QVERIFY(f.window.windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(!(f.window.windowFlags() & Qt::WindowMinimizeButtonHint));
