@@ -1,14 +1,11 @@
 #include "link/MessageDispatcher.h"
 
-#include "core/Prompter.h"
 #include "link/LinkTexts.h"
 #include "link/MessageHandlers.h"
 #include "link/SwitchLink.h"
 #include "link/SwitchMessage.h"
 #include "link/TicketForwarding.h"
 #include "link/TicketStore.h"
-
-#include <QTimer>
 
 namespace pabx {
 
@@ -26,11 +23,8 @@ void MessageDispatcher::registerOwnTypes(MessageHandlers& handlers) {
     handlers.registerHandler(QStringLiteral("02"), consumed);
     handlers.registerHandler(QStringLiteral("38"), consumed);
     handlers.registerHandler(QStringLiteral("39"), consumed);
-    // The upgrade is complete, whatever the payload. The box is shown after the receive tick, so
-    // reception goes on while the operator reads it.
-    handlers.registerHandler(QStringLiteral("05"), [this](const QString&) {
-        QTimer::singleShot(0, this, [] { showMessage(LinkText::UpgradeComplete, MsgIcon::Warning); });
-    });
+    // The upgrade is complete, whatever the payload.
+    handlers.registerHandler(QStringLiteral("05"), [this](const QString&) { upgradeNotice_.received(); });
     // Keep-alive: only the exact line counts.
     handlers.registerHandler(QStringLiteral("09"), [this](const QString& line) {
         if (line == KeepAliveLine)
@@ -60,16 +54,17 @@ void MessageDispatcher::ComDataHandling(const QString& line) {
 }
 
 void MessageDispatcher::handleTicket(const QString& line) {
-    const QString serial = line.mid(4, SerialLength);
-    // A line too short to carry a serial is never taken for a repeat: the store keeps it.
-    const bool repeat = serial.size() == SerialLength && serial == lastTicketSerial_;
-    if (repeat || storeNewTicket(line))
-        acknowledgeTicket(serial);
+    // A ticket with the last serial is not always a repeat: a switch that restarted its numbering
+    // (after a reset or a power cut) gives its next new ticket the serial of the last one. So every
+    // ticket goes to the store, which compares it with the newest ticket it holds: a resend is
+    // acknowledged without being stored again, a different ticket is stored.
+    if (storeTicket(line))
+        acknowledgeTicket(line.mid(4, SerialLength));
     if (TicketForwarding* forwarding = link_.forwarding())
         forwarding->ForwardTicket(line);
 }
 
-bool MessageDispatcher::storeNewTicket(const QString& line) {
+bool MessageDispatcher::storeTicket(const QString& line) {
     if (!ticketStore_)
         return false;
     TicketStoreResult result = TicketStoreResult::Failed;

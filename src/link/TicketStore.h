@@ -11,8 +11,11 @@ enum class TicketStoreResult {
     Failed,       // the database could not take the row; nothing is committed
 };
 
-// The owner of call tickets, as the dispatcher sees it. The dispatcher acknowledges a new ticket
-// to the switch only after Stored or RejectedKept, so a Failed ticket is sent again by the switch.
+// The owner of call tickets, as the dispatcher sees it. The dispatcher hands over every ticket line
+// and acknowledges it to the switch only after Stored or RejectedKept, so a Failed ticket is sent
+// again by the switch. A line whose ticket is the newest one already committed is the switch
+// sending a ticket again whose acknowledgement was lost: it is answered as committed and not
+// committed twice. Any other ticket is committed, whatever its serial.
 class TicketStore {
 public:
     virtual ~TicketStore() = default;

@@ -9,7 +9,8 @@
 namespace pabx::test {
 
 // A ticket store that answers what the test scripts (Stored when nothing is scripted) and
-// remembers every line it was given, with what it answered.
+// remembers every line it was given, with what it answered. Like the real store, it does not
+// commit again a line equal to the newest one it committed.
 class FakeTicketStore final : public TicketStore {
 public:
     TicketStoreResult storeTicketLine(const QString& line) override {
@@ -17,7 +18,7 @@ public:
             beforeStore(line);
         const TicketStoreResult result = results.isEmpty() ? TicketStoreResult::Stored : results.dequeue();
         offered.append(line);
-        if (result != TicketStoreResult::Failed)
+        if (result != TicketStoreResult::Failed && (committed.isEmpty() || committed.last() != line))
             committed.append(line);
         return result;
     }
