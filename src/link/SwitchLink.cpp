@@ -105,6 +105,8 @@ void SwitchLink::sendTick() {
     const QString text = sendQueue_.front() + QLatin1Char('\r');
     if (!transport_->write(text.toLatin1()))
         return; // kept at the front, tried again next tick
+    if (echoState_ == EchoState::Queued && sendQueue_.front() == awaitedEcho_)
+        echoState_ = EchoState::Sent;
     sendQueue_.pop_front();
     if (monitorOn_)
         monitorLog_.addSent(TimeStamp(), text);
@@ -140,6 +142,18 @@ void SwitchLink::rememberLastLine(const QString& line) {
         return;
     lastLine_ = frame;
     lastLineTime_ = clock().now();
+    ++repliesReceived_;
+    if (echoState_ == EchoState::Sent && frame == awaitedEcho_)
+        echoState_ = EchoState::Received;
+}
+
+void SwitchLink::awaitEcho(const QString& line) {
+    awaitedEcho_ = line;
+    echoState_ = EchoState::Queued;
+}
+
+bool SwitchLink::echoReceived(const QString& line) const {
+    return echoState_ == EchoState::Received && awaitedEcho_ == line;
 }
 
 bool SwitchLink::aliveWithinWindow() const {

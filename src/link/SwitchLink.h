@@ -84,6 +84,17 @@ public:
     const QString& LastLine() const { return lastLine_; }
     double LastLineTime() const { return lastLineTime_; }
     void clearLastLine() { lastLine_.clear(); }
+    // Lines that have set LastLine so far in this run (the progress of a wait counts them).
+    quint64 repliesReceived() const { return repliesReceived_; }
+
+    // --- Echo of a confirmed send --------------------------------------------------------------
+    // Names the line whose echo a wait is about to look for; call it before queueing the line.
+    // The link notes the echo in the receive tick where it arrives, so it is seen even when other
+    // lines follow at once and replace LastLine before the wait looks again. Only an echo
+    // received after the line went out counts: an earlier echo of the same text does not.
+    void awaitEcho(const QString& line);
+    // True once the awaited line has come back after it was sent.
+    bool echoReceived(const QString& line) const;
 
     // --- Supervision ---------------------------------------------------------------------------
     // Result of the last supervision tick: a sign of life arrived within the last 31 s.
@@ -139,6 +150,9 @@ private:
     void setPortText(const QString& text);
     void rememberLastLine(const QString& line);
 
+    // Where the awaited line stands: still queued, written to the transport, received back.
+    enum class EchoState { None, Queued, Sent, Received };
+
     LinkKind kind_;
     std::unique_ptr<SwitchTransport> transport_;
     std::deque<QString> sendQueue_;
@@ -158,6 +172,9 @@ private:
     std::optional<qint64> lastAliveTime_; // nothing until the switch's first sign of life
     QString lastLine_;
     double lastLineTime_ = 0;
+    quint64 repliesReceived_ = 0;
+    QString awaitedEcho_;
+    EchoState echoState_ = EchoState::None;
     int reconnectCounter_ = 0;
 
     bool sendTimerEnabled_ = false;

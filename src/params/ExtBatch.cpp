@@ -6,6 +6,7 @@
 #include "params/ExtItems.h"
 #include "params/ExtStore.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pabx {
@@ -41,8 +42,22 @@ QList<BatchItem> batchItems(const QString& sMode, const QStringList& colContent)
     return items;
 }
 
-int progressSteps(int nEnd) {
-    return int(std::nearbyint(nEnd / 8.0 + 1)); // halves to even
+// The steps the batch moves the progress bar by: one for each confirmed command and one for each
+// line the switch sends while the batch waits, that is the echo of every command and, for a read,
+// the block replies of eight ports (for the talk limits, one round of blocks per call class). The
+// replies to the last command arrive after the batch, so the bar ends just short of its maximum.
+int progressSteps(const QList<BatchItem>& items, const ExtBatchRequest& request) {
+    const int ports = request.nEnd - request.nStart + 1;
+    const int blocks = request.nEnd / ExtBlockPorts - request.nStart / ExtBlockPorts + 1;
+    int steps = 0;
+    for (const BatchItem& item : items) {
+        const int rounds = item.def->kind == ExtKind::CallLimit ? CallClassCount : 1;
+        if (request.sMode == ExtBatchMode::Read)
+            steps += 2 + blocks * rounds;
+        else if (item.def->kind != ExtKind::LocalMoney)
+            steps += 2 * ports * rounds;
+    }
+    return std::max(steps, 1);
 }
 
 void readItems(const QList<BatchItem>& items, const ExtBatchRequest& request, BatchLink& link) {
@@ -138,7 +153,7 @@ void RunExtBatch(const ExtBatchRequest& request, BatchLink& link, const ExtBatch
     const QList<BatchItem> items = batchItems(request.sMode, request.colContent);
     if (grid.showPending)
         grid.showPending(extBatchColumns(request.sMode, request.colContent), request.nStart, request.nEnd);
-    link.ShowProgress(progressSteps(request.nEnd));
+    link.ShowProgress(progressSteps(items, request));
     for (const QString& line : OpenRun)
         link.SendCommand(line);
     if (request.sMode == ExtBatchMode::Read)

@@ -81,7 +81,7 @@ private slots:
 
     void readAsksForEveryItemAndEndsTheRead() {
         run(ExtBatchMode::Read, {"03", "18", "14"}, 0, 511);
-        const QStringList expected = QStringList{"show 65"} + Opening +
+        const QStringList expected = QStringList{"show 646"} + Opening +
                                      QStringList{"confirm CC2003000001FF", "confirm CC2018000001FF",
                                                  "confirm CC2014000001FF", "CC0400"} +
                                      Closing;
@@ -89,18 +89,33 @@ private slots:
         QCOMPARE(pending, (QList<std::tuple<QList<int>, int, int>>{{{4, 21, 22, 16}, 0, 511}}));
     }
 
-    void progressMaximumRoundsHalvesToEven_data() {
+    // The bar's maximum is what the batch moves it by: per command its confirm and its echo, and
+    // for a read every block reply of eight ports (per call class for the talk limits).
+    void progressMaximumCountsWhatMovesTheBar_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<int>("first");
         QTest::addColumn<int>("last");
         QTest::addColumn<int>("maximum");
-        QTest::newRow("4: 1.5") << 4 << 2;
-        QTest::newRow("12: 2.5") << 12 << 2;
-        QTest::newRow("15: 2.875") << 15 << 3;
-        QTest::newRow("0: 1") << 0 << 1;
+        QTest::newRow("read, one block") << ExtBatchMode::Read << QStringList{"03"} << 0 << 4 << 3;
+        QTest::newRow("read, two blocks") << ExtBatchMode::Read << QStringList{"03"} << 0 << 15 << 4;
+        QTest::newRow("read across a group boundary")
+            << ExtBatchMode::Read << QStringList{"03"} << 5 << 9 << 4;
+        QTest::newRow("read, talk limits over 512 ports")
+            << ExtBatchMode::Read << QStringList{"03", "14"} << 0 << 511 << 66 + 514;
+        QTest::newRow("unified") << ExtBatchMode::Unified << QStringList{"0301", "14", "4412.5"} << 4 << 5
+                                 << 4 + 32;
+        QTest::newRow("replace") << ExtBatchMode::Replace << QStringList{"03"} << 0 << 7 << 16;
+        QTest::newRow("nothing for the switch")
+            << ExtBatchMode::Unified << QStringList{"4412.5"} << 0 << 7 << 1;
     }
-    void progressMaximumRoundsHalvesToEven() {
+    void progressMaximumCountsWhatMovesTheBar() {
+        QFETCH(QString, mode);
+        QFETCH(QStringList, items);
+        QFETCH(int, first);
         QFETCH(int, last);
         QFETCH(int, maximum);
-        run(ExtBatchMode::Read, {"03"}, 0, last);
+        run(mode, items, first, last);
         QCOMPARE(link.entries.first(), QStringLiteral("show %1").arg(maximum));
     }
 

@@ -4,12 +4,14 @@
 #include "core/Databases.h"
 #include "link/PacedSending.h"
 #include "link/ProgressDisplay.h"
+#include "params/ExtBatchItems.h"
 #include "params/ExtDirectory.h"
 #include "params/ExtStore.h"
 #include "params/ExtTexts.h"
 #include "params/ExtView.h"
 #include "params/ExtensionParameters.h"
 #include "params/FakeExtDialogs.h"
+#include "params/FakeExtensionPorts.h"
 #include "params/FlexGrid.h"
 #include "params/ParameterPanel.h"
 #include "params/ParameterTables.h"
@@ -58,6 +60,7 @@ class ExtEndToEndTest : public QObject {
     // One pass of the link's timers on the fake clock, with the switch answering in between.
     void step(double seconds) {
         link->clock->advance(seconds);
+        simulator->tick();
         link->link.sendTick();
         const QStringList written = link->transport.writtenLines();
         for (; delivered < written.size(); ++delivered) {
@@ -136,8 +139,12 @@ private slots:
         table->clearReadMarks();
         panel->clickButton(ExtView::BatchButton);
         QCOMPARE(progress.shows, 1);
-        QCOMPARE(progress.maximum_, 9); // 63 / 8 + 1 = 8.875
+        // Four items over eight blocks, the talk limits eight times over: 3 × (2 + 8) + (2 + 64).
+        QCOMPARE(progress.maximum_, 96);
         QVERIFY(progress.steps > 0);
+        // Only the last item's own echo and block replies come after the batch.
+        QVERIFY2(progress.value_ >= progress.maximum_ - 10 && progress.value_ < progress.maximum_,
+                 qPrintable(QString::number(progress.value_)));
         QVERIFY(!progress.shown);
         settle();
         for (int row = 1; row <= Ports; ++row) {
@@ -157,6 +164,29 @@ private slots:
                                                               "3F"));
         QVERIFY(received.indexOf("CC0601") > received.indexOf("CC911001"));
         QVERIFY(received.indexOf("CC911001") > received.indexOf("CC0400"));
+    }
+
+    // "全部选择" over all 512 ports: every read goes out once, since every echo is seen however
+    // closely the block lines before and after it follow.
+    void readOfEveryItemOver512PortsSendsEachReadOnce() {
+        constexpr int AllPorts = 512;
+        appState().ExtPortCount = AllPorts;
+        storeExtFields(switchDb(), {{AllPorts - 1, {{QStringLiteral("CsGradeA"), QStringLiteral("7")}}}});
+        const ExtBatchForm form{ExtBatchMode::Read,
+                                QStringLiteral("0"),
+                                QString::number(AllPorts - 1),
+                                QList<bool>(ExtBatchItemCount, true),
+                                {}};
+        const std::optional<ExtBatchRequest> request =
+            buildExtBatchRequest(form, AllPorts, test::fakeExtensionPorts());
+        QVERIFY(request);
+        RunExtBatch(*request, *batchLink, {}, switchDb());
+        settle();
+        const QStringList reads = simulator->receivedLines().filter(QRegularExpression("^CC20"));
+        QCOMPARE(reads.size(), request->colContent.size());
+        QCOMPARE(QSet<QString>(reads.begin(), reads.end()).size(), reads.size());
+        QCOMPARE(stored(AllPorts - 1, "CsGradeA"), QStringLiteral("1"));
+        QVERIFY(progress.value_ < progress.maximum_);
     }
 
     void editsReachTheSwitchAndComeBack() {
