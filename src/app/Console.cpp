@@ -1,5 +1,6 @@
 #include "app/Console.h"
 
+#include "app/DataFileCheck.h"
 #include "app/frmMain.h"
 #include "core/AppState.h"
 #include "core/CoreTexts.h"
@@ -24,6 +25,7 @@
 #include "tickets/BillTicketStore.h"
 #include "tickets/LiveTicketGrid.h"
 #include "tickets/LiveTicketModel.h"
+#include "tickets/TicketDatabaseRecovery.h"
 #include "tickets/TicketPanel.h"
 
 #include <QGuiApplication>
@@ -40,6 +42,7 @@ Console::~Console() {
     parameterTables_.reset();
     pacedSender_.reset();
     dispatcher_.reset();
+    ticketRecovery_.reset();
     ticketStore_.reset();
     link_.reset();
     window_.reset();
@@ -68,6 +71,7 @@ bool Console::start() {
     prepareLineMonitor();
     window_ = std::make_unique<frmMain>(*lineState_);
     window_->setExitAction([this] { storeLastTicketSerial(); });
+    warnAboutDataFiles();
     createLink();
     plugParameterTables();
     prepareTickets();
@@ -116,6 +120,11 @@ void Console::prepareTickets() {
     auto* panel = new TicketPanel;
     window_->setTicketPanel(panel, [panel] { panel->setDatesToToday(); });
     dispatcher_->setTicketStore(ticketStore_.get());
+    ticketRecovery_ = std::make_unique<TicketDatabaseRecovery>();
+    QObject::connect(dispatcher_.get(), &MessageDispatcher::ticketStoreFailed, ticketRecovery_.get(),
+                     &TicketDatabaseRecovery::storingFailed);
+    QObject::connect(dispatcher_.get(), &MessageDispatcher::ticketStoreRecovered, ticketRecovery_.get(),
+                     &TicketDatabaseRecovery::storingResumed);
 }
 
 // The switch tables of the parameter view: their panel in grpPara, a builder per view code, and
@@ -145,13 +154,27 @@ void Console::openLink() {
     link_->startTimers();
 }
 
-void Console::showTicketStoreWarning(const QString& warning) {
+// A database file that cannot be written is named in a message and in the status bar (the
+// console runs on); else databases that every user of the computer can read are named once in
+// the status bar.
+void Console::warnAboutDataFiles() {
     readyPaneText_ = window_->paneText(Pane::Ready);
+    const DataFileCheck check = checkDataFiles(directory_);
+    if (const QString status = dataFileStatusText(check); !status.isEmpty())
+        window_->setPaneText(Pane::Ready, status);
+    if (const QString message = unwritableMessage(check); !message.isEmpty())
+        showMessage(message, MsgIcon::Warning);
+}
+
+void Console::showTicketStoreWarning(const QString& warning) {
     window_->setPaneText(Pane::Ready, warning);
 }
 
+// Tickets are stored again: the pane names what still cannot be written, if anything.
 void Console::clearTicketStoreWarning() {
-    window_->setPaneText(Pane::Ready, readyPaneText_);
+    const DataFileCheck check = checkDataFiles(directory_);
+    window_->setPaneText(Pane::Ready,
+                         check.unwritable.isEmpty() ? readyPaneText_ : dataFileStatusText(check));
 }
 
 void Console::openSignalMonitor() {

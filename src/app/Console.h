@@ -16,6 +16,7 @@ class MessageDispatcher;
 class PacedSender;
 class ParameterTables;
 class SwitchLink;
+class TicketDatabaseRecovery;
 
 // The running console: owns the main window and the switch link and wires the subsystems together
 // at start. Every subsystem registers the message types it owns in handlers() and sends through
@@ -54,6 +55,7 @@ private:
     void prepareTickets();
     void openLink();
     void plugParameterTables();
+    void warnAboutDataFiles();
     void showTicketStoreWarning(const QString& warning);
     void clearTicketStoreWarning();
 
@@ -68,9 +70,10 @@ private:
     std::unique_ptr<MessageDispatcher> dispatcher_;
     std::unique_ptr<PacedSender> pacedSender_;
     std::unique_ptr<BillTicketStore> ticketStore_;
+    std::unique_ptr<TicketDatabaseRecovery> ticketRecovery_;
     std::unique_ptr<frmSignalMonitor> signalMonitor_;
     std::unique_ptr<ParameterTables> parameterTables_;
-    QString readyPaneText_; // what the ready pane said before a ticket store warning
+    QString readyPaneText_; // what the ready pane says when there is nothing to warn about
 };
 
 } // namespace pabx
