@@ -30,6 +30,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 namespace pabx {
 
@@ -154,16 +155,16 @@ void Console::openLink() {
     link_->startTimers();
 }
 
-// A database file that cannot be written is named in a message and in the status bar (the
-// console runs on); else databases that every user of the computer can read are named once in
-// the status bar.
+// A database file that cannot be written is named in the status bar and in a message, which
+// opens once the start is done, so the link runs while it waits for the operator; else databases
+// that every user of the computer can read are named once in the status bar.
 void Console::warnAboutDataFiles() {
     readyPaneText_ = window_->paneText(Pane::Ready);
     const DataFileCheck check = checkDataFiles(directory_);
     if (const QString status = dataFileStatusText(check); !status.isEmpty())
         window_->setPaneText(Pane::Ready, status);
     if (const QString message = unwritableMessage(check); !message.isEmpty())
-        showMessage(message, MsgIcon::Warning);
+        QTimer::singleShot(0, window_.get(), [message] { showMessage(message, MsgIcon::Warning); });
 }
 
 void Console::showTicketStoreWarning(const QString& warning) {

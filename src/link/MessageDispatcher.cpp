@@ -25,13 +25,13 @@ void MessageDispatcher::registerOwnTypes(MessageHandlers& handlers) {
     handlers.registerHandler(QStringLiteral("39"), consumed);
     // The upgrade is complete, whatever the payload.
     handlers.registerHandler(QStringLiteral("05"), [this](const QString&) { upgradeNotice_.received(); });
-    // Keep-alive: only the exact line counts.
-    handlers.registerHandler(QStringLiteral("09"), [this](const QString& line) {
-        if (line == KeepAliveLine)
+    // Keep-alive (only the exact line counts) and sign of life (type 13, whatever follows).
+    const MessageHandler alive = [this](const QString& line) {
+        if (isSignOfLife(line))
             link_.markAlive();
-    });
-    // Sign of life, whatever follows.
-    handlers.registerHandler(QStringLiteral("13"), [this](const QString&) { link_.markAlive(); });
+    };
+    handlers.registerHandler(QStringLiteral("09"), alive);
+    handlers.registerHandler(QStringLiteral("13"), alive);
 }
 
 void MessageDispatcher::ComDataHandling(const QString& line) {

@@ -80,6 +80,7 @@ void SwitchLink::ClearSendQueue() {
 void SwitchLink::ClearBuffers() {
     sendQueue_.clear();
     receiveBuffer_.clear();
+    arrivals_.clear();
 }
 
 QStringList SwitchLink::queuedLines() const {
@@ -123,7 +124,11 @@ void SwitchLink::receiveTick() {
     if (forwarding_)
         guarded([this] { forwarding_->ServiceRetrans(); });
     if (transport_->isConnected()) {
-        guarded([this] { receiveBuffer_.append(transport_->readAll()); });
+        guarded([this] {
+            const QByteArray bytes = transport_->readAll();
+            receiveBuffer_.append(bytes);
+            noteSignsOfLife(bytes);
+        });
         if (const std::optional<QString> line = receiveBuffer_.takeLine()) {
             rememberLastLine(*line);
             if (lineHandler_)
@@ -134,6 +139,15 @@ void SwitchLink::receiveTick() {
     inReceiveTick_ = false;
     if (receiveTimer_)
         receiveTimer_->start();
+}
+
+void SwitchLink::noteSignsOfLife(const QByteArray& bytes) {
+    arrivals_.append(bytes);
+    while (const std::optional<QString> line = arrivals_.takeLine()) {
+        const std::optional<QString> frame = correctedFrame(*line);
+        if (frame && isSignOfLife(*frame))
+            markAlive();
+    }
 }
 
 void SwitchLink::rememberLastLine(const QString& line) {

@@ -99,7 +99,10 @@ public:
     // --- Supervision ---------------------------------------------------------------------------
     // Result of the last supervision tick: a sign of life arrived within the last 31 s.
     bool LinkUp() const { return linkUp_; }
-    // The switch has just shown a sign of life: LastAliveTime := now, in whole seconds.
+    // The switch has just shown a sign of life: LastAliveTime := now, in whole seconds. The receive
+    // tick calls it as soon as a keep-alive or type-13 line arrives, even while older lines still
+    // wait their turn in the receive buffer (a block reply of 512 lines takes 25.6 s to work
+    // through), and the dispatcher again when the line's turn comes.
     void markAlive();
     std::optional<qint64> LastAliveTime() const { return lastAliveTime_; }
 
@@ -149,6 +152,8 @@ private:
     void setStateText(const QString& text);
     void setPortText(const QString& text);
     void rememberLastLine(const QString& line);
+    // Marks the link alive for every keep-alive or sign of life among the bytes just read.
+    void noteSignsOfLife(const QByteArray& bytes);
 
     // Where the awaited line stands: still queued, written to the transport, received back.
     enum class EchoState { None, Queued, Sent, Received };
@@ -157,6 +162,7 @@ private:
     std::unique_ptr<SwitchTransport> transport_;
     std::deque<QString> sendQueue_;
     LineAssembler receiveBuffer_;
+    LineAssembler arrivals_; // the same bytes, cut into lines as they arrive
     std::function<void(const QString&)> lineHandler_;
     std::function<void()> parameterCheck_;
     TicketForwarding* forwarding_ = nullptr;

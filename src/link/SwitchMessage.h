@@ -19,5 +19,7 @@ QString messageTypeOf(const QString& frame);
 
 // Keep-alive (type 09) and sign-of-life (type 13) lines never count as a reply to a command.
 bool isSupervisionLine(const QString& frame);
+// What keeps the link up: the exact keep-alive "CC0909", or any type-13 line.
+bool isSignOfLife(const QString& frame);
 
 } // namespace pabx

@@ -112,8 +112,8 @@ private slots:
         QCOMPARE(prompter.messages.last().icon, MsgIcon::Warning);
     }
 
-    // A database file the console cannot write is named in a message and in the status bar, and
-    // the console runs on (it acknowledges no ticket it cannot store).
+    // A database file the console cannot write is named in the status bar and, once the start is
+    // done, in a message; the console runs on (it acknowledges no ticket it cannot store).
     void unwritableDatabaseIsNamedAndTheConsoleRuns() {
         test::TempInstallation installation;
         QVERIFY2(installation.ok(), qPrintable(installation.error()));
@@ -124,6 +124,8 @@ private slots:
         test::ScriptedPrompter prompter;
         Console console(installation.path());
         QVERIFY(console.start());
+        QVERIFY(prompter.messages.isEmpty()); // after the start: the link runs meanwhile
+        QCoreApplication::processEvents();
         QCOMPARE(prompter.messages.size(), 1);
         QCOMPARE(prompter.messages.first().icon, MsgIcon::Warning);
         QVERIFY(prompter.lastText().contains(QDir::toNativeSeparators(installation.file(BillDbFile))));
@@ -155,6 +157,7 @@ private slots:
         test::ScriptedPrompter prompter;
         Console console(installation.path());
         QVERIFY(console.start());
+        QCoreApplication::processEvents();
         QVERIFY(prompter.messages.isEmpty());
         QCOMPARE(console.window().paneText(Pane::Ready), status);
         const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;

@@ -56,11 +56,17 @@ class ExtEndToEndTest : public QObject {
     ExtDirectory directory;
     qsizetype delivered = 0;
     std::function<void(const QString&)> onSwitchReceived;
+    bool supervised = false; // the link's supervision tick runs too (keep-alives on the wire)
+    double nextLinkTick = 0;
 
     // One pass of the link's timers on the fake clock, with the switch answering in between.
     void step(double seconds) {
         link->clock->advance(seconds);
         simulator->tick();
+        if (supervised && link->clock->now() >= nextLinkTick) {
+            link->link.linkTick();
+            nextLinkTick = link->clock->now() + link->link.linkIntervalMs() / 1000.0;
+        }
         link->link.sendTick();
         const QStringList written = link->transport.writtenLines();
         for (; delivered < written.size(); ++delivered) {
@@ -97,6 +103,7 @@ private slots:
         simulator->attach(endpoint.get());
         delivered = 0;
         onSwitchReceived = {};
+        supervised = false;
         // The link comes up on the switch's first sign of life.
         link->receive(QStringLiteral("CC0909"));
         link->link.linkTick();
@@ -167,9 +174,11 @@ private slots:
     }
 
     // "全部选择" over all 512 ports: every read goes out once, since every echo is seen however
-    // closely the block lines before and after it follow.
+    // closely the block lines before and after it follow, and the link stays up while the
+    // switch's keep-alive answers wait behind hundreds of block lines.
     void readOfEveryItemOver512PortsSendsEachReadOnce() {
         constexpr int AllPorts = 512;
+        supervised = true;
         appState().ExtPortCount = AllPorts;
         storeExtFields(switchDb(), {{AllPorts - 1, {{QStringLiteral("CsGradeA"), QStringLiteral("7")}}}});
         const ExtBatchForm form{ExtBatchMode::Read,
@@ -187,6 +196,7 @@ private slots:
         QCOMPARE(QSet<QString>(reads.begin(), reads.end()).size(), reads.size());
         QCOMPARE(stored(AllPorts - 1, "CsGradeA"), QStringLiteral("1"));
         QVERIFY(progress.value_ < progress.maximum_);
+        QVERIFY(link->link.LinkUp());
     }
 
     void editsReachTheSwitchAndComeBack() {
