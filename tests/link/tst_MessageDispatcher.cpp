@@ -38,29 +38,6 @@ QString callOf(const QString& line) {
 
 using Result = TicketStoreResult;
 
-// Message boxes that stay open while something happens underneath (as a modal box runs its own
-// event loop), recording how deeply they were nested.
-class OpenBoxPrompter final : public Prompter {
-public:
-    OpenBoxPrompter() { setPrompter(this); }
-    ~OpenBoxPrompter() override { setPrompter(nullptr); }
-    MsgAnswer message(const MessageRequest& request) override {
-        shown.append(request);
-        deepest = std::max(deepest, ++depth);
-        if (whileOpen)
-            whileOpen();
-        QCoreApplication::processEvents();
-        --depth;
-        return MsgAnswer::Ok;
-    }
-    std::optional<QString> input(const InputRequest&) override { return std::nullopt; }
-
-    QList<MessageRequest> shown;
-    std::function<void()> whileOpen;
-    int depth = 0;
-    int deepest = 0;
-};
-
 // The console's link with a ticket store and a forwarding service installed.
 struct TicketFixture : test::LinkFixture {
     TicketFixture() {
@@ -147,25 +124,24 @@ private slots:
     // The box opens after the receive tick, whatever the payload, and one at a time: notices that
     // arrive while it is open (reception goes on underneath) open no box of their own.
     void upgradeCompleteWarnsOneBoxAtATime() {
-        OpenBoxPrompter prompter;
+        test::ScriptedPrompter prompter;
         test::LinkFixture f;
         f.dispatcher.ComDataHandling("CC05");
         f.dispatcher.ComDataHandling("\nCC05XYZ");
-        QVERIFY(prompter.shown.isEmpty()); // not inside the receive tick
-        prompter.whileOpen = [&] {
+        QVERIFY(prompter.messages.isEmpty()); // not inside the receive tick
+        prompter.whileShown = [&] {
+            prompter.whileShown = {}; // while the operator reads, the switch sends 40 more
             for (int i = 0; i < 40; ++i)
                 f.receive("CC05");
+            QCoreApplication::processEvents();
         };
         QCoreApplication::processEvents();
-        QCOMPARE(prompter.shown.size(), 1);
-        QCOMPARE(prompter.deepest, 1);
-        QCOMPARE(prompter.shown.first().text, LinkText::UpgradeComplete);
-        QCOMPARE(prompter.shown.first().icon, MsgIcon::Warning);
+        QCOMPARE(prompter.texts(), QStringList{LinkText::UpgradeComplete});
+        QCOMPARE(prompter.messages.first().icon, MsgIcon::Warning);
 
-        prompter.whileOpen = {};
         f.receive("CC05"); // after the box was closed: a new one
         QCoreApplication::processEvents();
-        QCOMPARE(prompter.shown.size(), 2);
+        QCOMPARE(prompter.messages.size(), 2);
     }
 
     // Each step: a ticket arrives and the store answers as given (Stored when not scripted). The
