@@ -39,8 +39,9 @@ done
 ./scripts/install-deps.sh
 build="$root/build-release"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-# Only the programs: the tests are built and run by ./test.sh.
-cmake --build "$build" --parallel "$(nproc)" --target PABX pabx-install pabx-switchsim
+# Only the programs: the tests are built and run by ./test.sh. The console starts dbsafe (备份恢复)
+# from beside itself and hands it the program directory.
+cmake --build "$build" --parallel "$(nproc)" --target PABX dbsafe pabx-install pabx-switchsim
 bin="$build/bin"
 
 if [ ! -f "$home/Switch.Mdb" ]; then

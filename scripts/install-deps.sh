@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-serialport-dev libqt6sql6-sqlite libqt6svg6 libsodium-dev
+    qt6-base-dev qt6-serialport-dev libqt6sql6-sqlite libqt6svg6 libsodium-dev qt6-translations-l10n
     xvfb xauth x11-utils fonts-noto-cjk fonts-droid-fallback imagemagick
     sqlite3 poppler-utils
 )

@@ -1,12 +1,17 @@
 #include "TicketMix.h"
 
+#include "core/Databases.h"
+#include "install/Installation.h"
 #include "link/Codecs.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QVariant>
 #include <cmath>
+#include <cstdio>
 
 namespace pabx::bench {
 
@@ -99,6 +104,28 @@ bool addTicketMix(const QSqlDatabase& billDb, qint64 count) {
     const bool committed = db.commit();
     QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous=FULL"));
     return committed;
+}
+
+bool prepareTicketDirectory(const QString& dir, qint64 rows) {
+    if (QFile::exists(dir + QLatin1Char('/') + BillDbFile))
+        return true;
+    std::printf("Making %s with %lld tickets...\n", qPrintable(dir), static_cast<long long>(rows));
+    install::InstallOptions options;
+    options.directory = dir;
+    options.hashStrength = PasswordHashStrength::Minimal;
+    if (const install::InstallResult result = install::createInstallation(options); !result.ok()) {
+        std::printf("%s\n", qPrintable(result.message));
+        return false;
+    }
+    if (!openDatabases(dir).ok())
+        return false;
+    QElapsedTimer timer;
+    timer.start();
+    const bool made = addTicketMix(billDb(), rows);
+    std::printf("  %.1f s\n", timer.elapsed() / 1000.0);
+    std::fflush(stdout);
+    closeDatabases();
+    return made;
 }
 
 } // namespace pabx::bench

@@ -8,7 +8,6 @@
 // bench_tickets [--rows N] DIR   makes DIR (an installation with N tickets) when it has no bill.mdb.
 #include "TicketMix.h"
 #include "core/Databases.h"
-#include "install/Installation.h"
 #include "tickets/CsvExport.h"
 #include "tickets/StatisticsTab.h"
 #include "tickets/TicketFilterControls.h"
@@ -101,27 +100,6 @@ qint64 residentKiB() {
     return rss.match(QString::fromLatin1(status.readAll())).captured(1).toLongLong();
 }
 
-bool prepareDirectory(const QString& dir, qint64 rows) {
-    if (QFile::exists(dir + QLatin1Char('/') + BillDbFile))
-        return true;
-    say(QStringLiteral("Making %1 with %2 tickets...").arg(dir).arg(rows));
-    install::InstallOptions options;
-    options.directory = dir;
-    options.hashStrength = PasswordHashStrength::Minimal;
-    if (const install::InstallResult result = install::createInstallation(options); !result.ok()) {
-        say(result.message);
-        return false;
-    }
-    if (!openDatabases(dir).ok())
-        return false;
-    QElapsedTimer timer;
-    timer.start();
-    const bool made = bench::addTicketMix(billDb(), rows);
-    say(QStringLiteral("  %1 s").arg(timer.elapsed() / 1000.0, 0, 'f', 1));
-    closeDatabases();
-    return made;
-}
-
 void setFilter(TicketPanel& panel, bool month) {
     TicketFilterControls* f = panel.filterControls();
     f->optNoLimit->setChecked(true);
@@ -166,7 +144,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QString dir = QDir(arguments[0]).absolutePath();
-    if (!prepareDirectory(dir, rows) || !openDatabases(dir).ok()) {
+    if (!bench::prepareTicketDirectory(dir, rows) || !openDatabases(dir).ok()) {
         say(QStringLiteral("cannot open the databases in ") + dir);
         return 1;
     }

@@ -29,6 +29,9 @@ inline const QString QuickClassPrompt =
     }
         .join(QLatin1Char('\n'));
 inline const QString QuickClassInputError = QStringLiteral("输入错误，请检查！应为分机号+等级");
+inline QString QuickClassDone(int extensions, const QString& grade) {
+    return QStringLiteral("快速等级：已设置 %1 个分机的等级A为 %2").arg(extensions).arg(grade);
+}
 
 inline const QString BackupQuestion =
     QStringLiteral("备份恢复操作将关闭本软件再打开另一个软件进行处理，是否继续？");

@@ -1,7 +1,9 @@
 #include "app/Console.h"
 
+#include "app/CommandIds.h"
 #include "app/DataFileCheck.h"
 #include "app/frmMain.h"
+#include "commsetup/frmCommSetup.h"
 #include "core/AppState.h"
 #include "core/CoreTexts.h"
 #include "core/CorpIni.h"
@@ -10,19 +12,23 @@
 #include "core/Prompter.h"
 #include "core/SaveClass.h"
 #include "link/LinkSettings.h"
+#include "link/LinkTexts.h"
 #include "link/MessageDispatcher.h"
 #include "link/PacedSending.h"
 #include "link/SwitchLink.h"
 #include "link/SwitchTime.h"
 #include "link/SwitchTransport.h"
+#include "link/TicketForwarder.h"
 #include "link/frmSignalMonitor.h"
 #include "monitor/LineState.h"
 #include "operators/OperatorAccounts.h"
 #include "operators/UserRightTable.h"
-#include "params/ExtDirectory.h"
-#include "params/ParameterPanel.h"
+#include "params/common/ExtDirectory.h"
+#include "params/common/ExtLookup.h"
+#include "params/grid/ParameterPanel.h"
 #include "params/ParameterTables.h"
 #include "tickets/BillTicketStore.h"
+#include "tickets/DailyTicketBackup.h"
 #include "tickets/LiveTicketGrid.h"
 #include "tickets/LiveTicketModel.h"
 #include "tickets/TicketDatabaseRecovery.h"
@@ -40,6 +46,11 @@ Console::~Console() {
     if (signalMonitor_ && signalMonitor_->isVisible())
         signalMonitor_->close(); // keeps its position for the next run
     signalMonitor_.reset();
+    commSetup_.reset();
+    if (link_)
+        link_->setForwarding(nullptr);
+    forwarder_.reset();
+    ticketBackup_.reset(); // waits for a backup still running
     parameterTables_.reset();
     pacedSender_.reset();
     dispatcher_.reset();
@@ -78,6 +89,7 @@ bool Console::start() {
     prepareTickets();
     state.QueryCurrent = false;
     openLink();
+    startTicketBackup();
     // Without a window manager a maximised request is not honoured: take the screen's room first.
     if (QScreen* screen = QGuiApplication::primaryScreen())
         window_->setGeometry(screen->availableGeometry());
@@ -100,7 +112,7 @@ void Console::createLink() {
     QObject::connect(link_.get(), &SwitchLink::portTextChanged, window_.get(),
                      [this](const QString& text) { window_->setPaneText(Pane::LinkPort, text); });
     QObject::connect(dispatcher_.get(), &MessageDispatcher::ticketStoreFailed, window_.get(),
-                     [this](const QString& warning) { showTicketStoreWarning(warning); });
+                     [this](const QString& warning) { showReadyWarning(warning); });
     QObject::connect(dispatcher_.get(), &MessageDispatcher::ticketStoreRecovered, window_.get(),
                      [this] { clearTicketStoreWarning(); });
 
@@ -108,6 +120,7 @@ void Console::createLink() {
     window_->setCommandSink(link_.get());
     window_->setConfirmedSend([this](const QString& line) { return pacedSender_->SendAndConfirm(line); });
     window_->setSignalMonitorOpener([this] { openSignalMonitor(); });
+    window_->commands().setAction(Command::CommSettings, [this] { openCommSettings(); });
 }
 
 // The ticket store behind the dispatcher, the live ticket grid it feeds (empty at start) and the
@@ -132,7 +145,7 @@ void Console::prepareTickets() {
 // their reply handlers in the dispatcher.
 void Console::plugParameterTables() {
     parameterTables_ = std::make_unique<ParameterTables>(
-        ParameterTables::Links{*link_, handlers_, *pacedSender_, [this] { SyncSwitchTime(*link_); },
+        ParameterTables::Links{*link_, handlers_, *pacedSender_, [this] { SyncSwitchTimeAndSay(*link_); },
                                [this] { return link_->MonitorOn(); },
                                [this] {
                                    return signalMonitor_ && signalMonitor_->isVisible();
@@ -149,33 +162,78 @@ void Console::openLink() {
     link_->ClearBuffers();
     dispatcher_->loadLastTicketSerial();
     link_->open();
-    // Ticket forwarding (link_->setForwarding) and the parameter verification
-    // (link_->setParameterCheckAction) are installed here by their owners.
+    setUpForwarding();
+    // The parameter verification (link_->setParameterCheckAction) is installed here by its owner.
     link_->setParameterCheckPending(SaveClass(directory_).readLong(LongSlot::VerifyAtStart) != 0);
     link_->startTimers();
+}
+
+// Start-up step 14: the forwarding transport opens and pane 3 follows it. A peer's extension
+// commands name extensions by number; the extension table turns the number into the port.
+void Console::setUpForwarding() {
+    forwarder_ = RetransSetupInit(SaveClass(directory_), *link_,
+                                  [](const QString& line) { return NumberToPortCommand(line); });
+    window_->setPaneText(Pane::Forwarding, forwarder_->paneText());
+    QObject::connect(forwarder_.get(), &TicketForwarder::paneTextChanged, window_.get(),
+                     [this](const QString& text) { window_->setPaneText(Pane::Forwarding, text); });
+    link_->setForwarding(forwarder_.get());
+}
+
+void Console::openCommSettings() {
+    if (!commSetup_)
+        commSetup_ = std::make_unique<frmCommSetup>(
+            frmCommSetup::Links{SaveClass(directory_), forwarder_.get()}, window_.get());
+    commSetup_->open();
+}
+
+// The daily backup of bill.mdb into the backup folder, on a worker thread of its own.
+void Console::startTicketBackup() {
+    ticketBackup_ =
+        std::make_unique<DailyTicketBackup>(directory_, readTicketBackupSettings(SaveClass(directory_)));
+    QObject::connect(ticketBackup_.get(), &DailyTicketBackup::backupFailed, window_.get(),
+                     [this](const QString& warning) {
+                         backupWarning_ = warning;
+                         showReadyWarning(warning);
+                     });
+    QObject::connect(ticketBackup_.get(), &DailyTicketBackup::backupWritten, window_.get(), [this] {
+        clearReadyWarning(backupWarning_);
+        backupWarning_.clear();
+    });
+    ticketBackup_->start();
+}
+
+void Console::showReadyWarning(const QString& warning) {
+    if (readyWarning_.isEmpty())
+        readyPaneText_ = window_->paneText(Pane::Ready);
+    readyWarning_ = warning;
+    window_->setPaneText(Pane::Ready, warning);
+}
+
+void Console::clearReadyWarning(const QString& warning) {
+    if (warning.isEmpty() || readyWarning_ != warning)
+        return; // not shown, or replaced by another warning
+    readyWarning_.clear();
+    window_->setPaneText(Pane::Ready, readyPaneText_);
 }
 
 // A database file that cannot be written is named in the status bar and in a message, which
 // opens once the start is done, so the link runs while it waits for the operator; else databases
 // that every user of the computer can read are named once in the status bar.
 void Console::warnAboutDataFiles() {
-    readyPaneText_ = window_->paneText(Pane::Ready);
     const DataFileCheck check = checkDataFiles(directory_);
     if (const QString status = dataFileStatusText(check); !status.isEmpty())
-        window_->setPaneText(Pane::Ready, status);
+        showReadyWarning(status);
     if (const QString message = unwritableMessage(check); !message.isEmpty())
         QTimer::singleShot(0, window_.get(), [message] { showMessage(message, MsgIcon::Warning); });
 }
 
-void Console::showTicketStoreWarning(const QString& warning) {
-    window_->setPaneText(Pane::Ready, warning);
-}
-
 // Tickets are stored again: the pane names what still cannot be written, if anything.
 void Console::clearTicketStoreWarning() {
-    const DataFileCheck check = checkDataFiles(directory_);
-    window_->setPaneText(Pane::Ready,
-                         check.unwritable.isEmpty() ? readyPaneText_ : dataFileStatusText(check));
+    clearReadyWarning(LinkText::TicketStoreFailed);
+    DataFileCheck check = checkDataFiles(directory_);
+    check.readableByOthers.clear(); // said once at start
+    if (const QString status = dataFileStatusText(check); !status.isEmpty())
+        showReadyWarning(status);
 }
 
 void Console::openSignalMonitor() {

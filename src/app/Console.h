@@ -9,6 +9,8 @@
 namespace pabx {
 
 class BillTicketStore;
+class frmCommSetup;
+class DailyTicketBackup;
 class frmMain;
 class frmSignalMonitor;
 class LineState;
@@ -17,6 +19,7 @@ class PacedSender;
 class ParameterTables;
 class SwitchLink;
 class TicketDatabaseRecovery;
+class TicketForwarder;
 
 // The running console: owns the main window and the switch link and wires the subsystems together
 // at start. Every subsystem registers the message types it owns in handlers() and sends through
@@ -46,6 +49,10 @@ public:
 
     // The signal monitor (F11): opened on first use, brought to the front afterwards.
     void openSignalMonitor();
+    // "通讯设置" (command 5010): created on first use.
+    void openCommSettings();
+    // The ticket forwarding set up at start.
+    TicketForwarder& forwarder() { return *forwarder_; }
 
 private:
     bool openDatabasesOrReport();
@@ -54,10 +61,14 @@ private:
     void createLink();
     void prepareTickets();
     void openLink();
+    void setUpForwarding();
     void plugParameterTables();
     void warnAboutDataFiles();
-    void showTicketStoreWarning(const QString& warning);
     void clearTicketStoreWarning();
+    void startTicketBackup();
+    // The ready pane shows a warning while its cause lasts, then what it said before.
+    void showReadyWarning(const QString& warning);
+    void clearReadyWarning(const QString& warning);
 
     QString directory_;
     SingleInstanceLock lock_;
@@ -72,8 +83,13 @@ private:
     std::unique_ptr<BillTicketStore> ticketStore_;
     std::unique_ptr<TicketDatabaseRecovery> ticketRecovery_;
     std::unique_ptr<frmSignalMonitor> signalMonitor_;
+    std::unique_ptr<TicketForwarder> forwarder_;
+    std::unique_ptr<frmCommSetup> commSetup_;
     std::unique_ptr<ParameterTables> parameterTables_;
-    QString readyPaneText_; // what the ready pane says when there is nothing to warn about
+    std::unique_ptr<DailyTicketBackup> ticketBackup_;
+    QString readyPaneText_; // what the ready pane said before the warning it shows
+    QString readyWarning_;  // the warning it shows, if any
+    QString backupWarning_; // the last failure of the automatic ticket backup, if any
 };
 
 } // namespace pabx

@@ -2,6 +2,7 @@
 
 #include "app/AppTexts.h"
 #include "core/Prompter.h"
+#include "core/StatusNotice.h"
 
 namespace pabx {
 
@@ -32,8 +33,10 @@ void RunQuickClass(int numberLength, const ConfirmedSend& send) {
         showMessage(AppText::QuickClassInputError);
         return;
     }
+    int set = 0;
     for (const QString& number : order->numbers)
-        SetGradeByNumber(number, order->grade, send);
+        set += SetGradeByNumber(number, order->grade, send) ? 1 : 0;
+    showStatusNotice(AppText::QuickClassDone(set, order->grade));
 }
 
 } // namespace pabx

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "params/ExtLookup.h"
+#include "params/common/ExtLookup.h"
 
 #include <QString>
 #include <QStringList>

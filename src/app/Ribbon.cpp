@@ -2,9 +2,12 @@
 
 #include "app/RibbonLayout.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
@@ -33,6 +36,19 @@ QToolButton:pressed { border-color: #c28a30; background: #ffcf6a; }
 )");
 
 constexpr int IconSize = 32;
+
+QLabel* keyTip(QChar key, QWidget* over, QWidget* ribbon) {
+    auto* tip = new QLabel(QString(key), ribbon);
+    tip->setObjectName(QStringLiteral("RibbonKeyTip"));
+    tip->setAlignment(Qt::AlignCenter);
+    tip->setStyleSheet(QStringLiteral("background: #fffbe5; border: 1px solid #8db2e3; color: #1e395b;"
+                                      "padding: 0 3px; font-weight: bold;"));
+    tip->adjustSize();
+    // The upper right corner, clear of the caption.
+    const QPoint corner = over->mapTo(ribbon, QPoint(over->width() - tip->width(), 0));
+    tip->move(corner);
+    return tip;
+}
 } // namespace
 
 Ribbon::Ribbon(QWidget* parent)
@@ -52,12 +68,69 @@ Ribbon::Ribbon(QWidget* parent)
     }
     tabs_->setCurrentIndex(0);
     connect(tabs_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
+    for (int t = 0; t < layout.size(); ++t)
+        addShortcut(layout[t].key, [this, t] { tabs_->setCurrentIndex(t); });
+    for (auto key = keys_.constBegin(); key != keys_.constEnd(); ++key)
+        addShortcut(*key, [this, id = key.key()] { runFromKeyboard(id); });
+    qApp->installEventFilter(this);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 2, 4, 2);
     column->setSpacing(0);
     column->addWidget(tabs_);
     column->addWidget(pages_);
+}
+
+void Ribbon::addShortcut(QChar key, std::function<void()> action) {
+    auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(key.toUpper().unicode())), this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, std::move(action));
+}
+
+void Ribbon::runFromKeyboard(int id) {
+    QToolButton* button = buttons_.value(id);
+    if (!button || !button->isEnabled())
+        return;
+    // The command's tab comes to the front, as if the operator had clicked the button there.
+    pages_->setCurrentWidget(button->parentWidget()->parentWidget());
+    tabs_->setCurrentIndex(pages_->currentIndex());
+    emit commandTriggered(id);
+}
+
+void Ribbon::showKeyTips(bool shown) {
+    if (shown == keyTipsShown_)
+        return;
+    keyTipsShown_ = shown;
+    qDeleteAll(keyTips_);
+    keyTips_.clear();
+    if (!shown)
+        return;
+    const QVector<RibbonTab>& layout = ribbonLayout();
+    for (int t = 0; t < layout.size(); ++t) {
+        auto* tip = keyTip(layout[t].key, tabs_, this);
+        tip->move(tabs_->mapTo(this, tabs_->tabRect(t).topRight()) - QPoint(tip->width(), 0));
+        keyTips_.append(tip);
+    }
+    for (auto key = keys_.constBegin(); key != keys_.constEnd(); ++key)
+        if (QToolButton* button = buttons_.value(key.key()); button->isVisible())
+            keyTips_.append(keyTip(*key, button, this));
+    for (QWidget* tip : keyTips_) {
+        tip->show();
+        tip->raise();
+    }
+}
+
+bool Ribbon::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (widget && widget->window() == window() && !key->isAutoRepeat())
+            showKeyTips(type == QEvent::KeyPress && key->key() == Qt::Key_Alt);
+    } else if (type == QEvent::WindowDeactivate && watched == window()) {
+        showKeyTips(false);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QWidget* Ribbon::buildPage(int tabIndex) {
@@ -85,6 +158,7 @@ QWidget* Ribbon::buildPage(int tabIndex) {
             button->setObjectName(QStringLiteral("cmd%1").arg(spec.id));
             button->setText(spec.caption);
             button->setToolTip(spec.toolTip);
+            keys_.insert(spec.id, spec.key);
             button->setIcon(commandIcon(spec.id));
             button->setIconSize(QSize(IconSize, IconSize));
             button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

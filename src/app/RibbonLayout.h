@@ -10,6 +10,8 @@ struct RibbonButton {
     int id;
     QString caption;
     QString toolTip;
+    // Alt plus this key runs the command from anywhere in the main window.
+    QChar key;
 };
 
 struct RibbonGroup {
@@ -19,6 +21,8 @@ struct RibbonGroup {
 
 struct RibbonTab {
     QString caption;
+    // Alt plus this key shows the tab.
+    QChar key;
     QVector<RibbonGroup> groups;
 };
 

@@ -61,7 +61,7 @@ QString frmAbout::versionText() {
 
 void frmAbout::showSystemInfo() {
     const QString program = findSystemInfoProgram();
-    if (program.isEmpty() || !start_(program, {}, QDir::homePath()))
+    if (program.isEmpty() || !start_(program, {}, QDir::homePath(), {}))
         showMessage(AppText::SystemInfoUnavailable);
 }
 

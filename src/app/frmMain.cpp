@@ -10,7 +10,9 @@
 #include "core/CoreTexts.h"
 #include "core/ProgramDirectory.h"
 #include "core/Prompter.h"
+#include "core/StatusNotice.h"
 #include "link/CommandSink.h"
+#include "link/LinkTexts.h"
 #include "monitor/LineMonitorView.h"
 #include "monitor/Twips.h"
 #include "operators/CurrentOperator.h"
@@ -25,7 +27,9 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollArea>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace pabx {
@@ -37,22 +41,30 @@ constexpr int ViewWidthMargin = 700;
 constexpr int ViewHeightMargin = 3600;
 
 const QString SaveCommand = QStringLiteral("CC0907");
+constexpr int NoticeMilliseconds = 10000;
 } // namespace
 
 frmMain::frmMain(LineState& lines, QWidget* parent)
-    : QMainWindow(parent), ribbon_(new Ribbon(this)), viewArea_(new QWidget(this)) {
+    : QMainWindow(parent), ribbon_(new Ribbon(this)), viewScroll_(new QScrollArea(this)),
+      viewArea_(new QWidget) {
     setWindowTitle(appState().programTitle);
     setMenuWidget(ribbon_);
-    setCentralWidget(viewArea_);
+    viewScroll_->setFrameShape(QFrame::NoFrame);
+    viewScroll_->setWidget(viewArea_);
+    setCentralWidget(viewScroll_);
     buildViews(lines);
     buildStatusBar();
     installCommands();
+    enableCommandsByRights();
+    // Notices stand over the panes for a while; the panes come back by themselves.
+    setStatusNoticeSink([this](const QString& text) { statusBar()->showMessage(text, NoticeMilliseconds); });
     connect(ribbon_, &Ribbon::commandTriggered, this, &frmMain::ExecuteCommand);
     // F11 must work whichever control has the focus, so key events are seen here first.
     qApp->installEventFilter(this);
 }
 
 frmMain::~frmMain() {
+    setStatusNoticeSink({});
     qApp->removeEventFilter(this);
 }
 
@@ -82,7 +94,7 @@ void frmMain::buildStatusBar() {
         {8000, operatorPaneText(currentOperator().name)},
         {8001, QStringLiteral("通讯状态")},
         {8002, QStringLiteral("通讯端口")},
-        {8003, QStringLiteral("转发话单关闭")},
+        {8003, LinkText::ForwardingOff},
         {0, QStringLiteral("就绪")},
         {8004, appState().companyName},
     };
@@ -116,8 +128,10 @@ void frmMain::installCommands() {
     });
     commands_.define(Command::Exit, {}, [this] { confirmExit(); });
     commands_.define(Command::OperatorAdmin, Right::OperatorAdmin, [this] { showOperatorAdmin(); });
-    commands_.define(Command::BackupRestore, Right::BackupRestore,
-                     [this] { RunBackupTool(programDirectory(), startProgram_, [this] { endProgram(); }); });
+    commands_.define(Command::BackupRestore, Right::BackupRestore, [this] {
+        RunBackupTool(programDirectory(), QCoreApplication::applicationDirPath(), startProgram_,
+                      [this] { endProgram(); });
+    });
     commands_.define(Command::CommSettings, Right::CommSettings,
                      [this] { showPlaceholder(Command::CommSettings, AppText::CommSettingsCaption, false); });
     commands_.define(Command::QuickWakeup, Right::QuickWakeup,
@@ -128,6 +142,14 @@ void frmMain::installCommands() {
     commands_.define(Command::FirmwareUpgrade, Right::FirmwareUpgrade, [this] {
         showPlaceholder(Command::FirmwareUpgrade, AppText::FirmwareUpgradeCaption, true);
     });
+}
+
+void frmMain::enableCommandsByRights() {
+    // The right check stays in the command map; this only shows the operator what is his.
+    for (const int id : ribbon_->commandIds()) {
+        const QString right = commands_.rightOf(id);
+        ribbon_->button(id)->setEnabled(right.isEmpty() || currentOperator().has(right));
+    }
 }
 
 void frmMain::sendSaveCommand() {
@@ -154,6 +176,7 @@ void frmMain::logIn() {
     dialog.exec();
     if (!dialog.result().isEmpty())
         setPaneText(Pane::Operator, dialog.result());
+    enableCommandsByRights();
 }
 
 void frmMain::showOperatorAdmin() {
@@ -186,6 +209,7 @@ void frmMain::replacePanel(QGroupBox* group, QWidget* panel) {
     }
     if (panel)
         layout->addWidget(panel);
+    placeViews();
 }
 
 void frmMain::setParameterPanel(QWidget* panel) {
@@ -205,6 +229,7 @@ void frmMain::ShowView(MainView view) {
     grpWatch_->setVisible(view == MainView::Watch);
     grpPara_->setVisible(view == MainView::Para);
     grpTicket_->setVisible(view == MainView::Ticket);
+    placeViews();
 }
 
 MainView frmMain::currentView() const {
@@ -222,19 +247,25 @@ void frmMain::OpenView(int viewCode) {
     if (const auto builder = viewBuilders_.constFind(viewCode);
         builder != viewBuilders_.constEnd() && *builder)
         (*builder)();
+    placeViews();
 }
 
 void frmMain::placeViews() {
     // The window's outer height, as the margins were measured with it.
     const int width = frameGeometry().width() - twipsToPixels(ViewWidthMargin, this);
     const int height = frameGeometry().height() - twipsToPixelsY(ViewHeightMargin, this);
-    if (width <= 0 || height <= 0)
-        return;
-    const QRect area = viewArea_->rect();
-    const QRect view(std::max(0, (area.width() - width) / 2), 0, std::min(width, area.width()),
-                     std::min(height, area.height()));
+    const QSize area = viewScroll_->maximumViewportSize();
+    QSize minimum;
     for (QGroupBox* group : {grpWatch_, grpPara_, grpTicket_})
-        group->setGeometry(view);
+        if (!group->isHidden())
+            minimum = minimum.expandedTo(group->minimumSizeHint());
+    const QSize view =
+        QSize(std::min(std::max(width, 0), area.width()), std::min(std::max(height, 0), area.height()))
+            .expandedTo(minimum);
+    viewArea_->resize(view.expandedTo(QSize(area.width(), view.height())));
+    const QRect place(std::max(0, (viewArea_->width() - view.width()) / 2), 0, view.width(), view.height());
+    for (QGroupBox* group : {grpWatch_, grpPara_, grpTicket_})
+        group->setGeometry(place);
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {

@@ -2,7 +2,7 @@
 
 #include "app/BackupTool.h"
 #include "app/CommandMap.h"
-#include "params/ExtLookup.h"
+#include "params/common/ExtLookup.h"
 
 #include <QDialog>
 #include <QHash>
@@ -12,6 +12,7 @@
 #include <functional>
 
 class QGroupBox;
+class QScrollArea;
 class QLabel;
 
 namespace pabx {
@@ -55,6 +56,8 @@ public:
 
     CommandMap& commands() { return commands_; }
     void ExecuteCommand(int id) { commands_.ExecuteCommand(id); }
+    // Ribbon buttons of commands the logged-in operator has no right to are shown disabled.
+    void enableCommandsByRights();
 
     void setCommandSink(CommandSink* sink) { sink_ = sink; }
     void setConfirmedSend(ConfirmedSend send) { sendConfirmed_ = std::move(send); }
@@ -111,6 +114,9 @@ private:
     void replacePanel(QGroupBox* group, QWidget* panel);
 
     Ribbon* ribbon_;
+    // The views take turns inside viewArea_; a window smaller than a view's minimum scrolls it
+    // instead of squeezing its controls on top of each other.
+    QScrollArea* viewScroll_;
     QWidget* viewArea_;
     QGroupBox* grpWatch_ = nullptr;
     QGroupBox* grpPara_ = nullptr;

@@ -37,7 +37,7 @@ QSqlDatabase billDb() { return QSqlDatabase::database(BillConnection, false); }
 bool openDatabaseFile(const QString& connection, const QString& path, QString* errorNumber, QString* errorText) {
     if (!QFileInfo(path).isFile()) {
         *errorNumber = FileNotFoundNumber;
-        *errorText = QStringLiteral("找不到文件“%1”。").arg(QFileInfo(path).fileName());
+        *errorText = CoreText::fileNotFound(QFileInfo(path).fileName());
         return false;
     }
     QSqlDatabase db = QSqlDatabase::contains(connection) ? QSqlDatabase::database(connection, false)

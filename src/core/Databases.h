@@ -14,6 +14,15 @@ inline const QString BillDbFile = QStringLiteral("bill.mdb");
 inline const QString SwitchConnection = QStringLiteral("Switch");
 inline const QString BillConnection = QStringLiteral("bill");
 
+// The table whose presence proves a file is a database of that kind, and the beginning of the
+// name of a backup of it (followed by the day, YYYYMMDD, and ".mdb").
+inline const QString BillProbeTable = QStringLiteral("Bill");
+inline const QString SwitchProbeTable = QStringLiteral("InsideExt");
+inline const QString BillBackupPrefix = QStringLiteral("Bill-");
+inline const QString SwitchBackupPrefix = QStringLiteral("switch-");
+// The folder of the program directory that holds the console's automatic ticket backups.
+inline const QString BackupFolderName = QStringLiteral("backup");
+
 // The lowest database version this console works with (Variant row 3).
 inline constexpr int RequiredDatabaseVersion = 3;
 

@@ -57,6 +57,8 @@ MsgAnswer DialogPrompter::message(const MessageRequest& request) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         break;
     }
+    if (request.defaultButton == MsgDefault::Harmless && request.buttons != MsgButtons::Ok)
+        box.setDefaultButton(request.buttons == MsgButtons::YesNo ? QMessageBox::No : QMessageBox::Cancel);
     switch (box.exec()) {
     case QMessageBox::Ok:
         return MsgAnswer::Ok;
@@ -84,6 +86,10 @@ void setDefaultMessageTitle(const QString& title) { defaultTitle() = title; }
 
 MsgAnswer showMessage(const QString& text, MsgIcon icon, MsgButtons buttons, const QString& title) {
     return prompter().message({text, title, icon, buttons});
+}
+
+MsgAnswer askDestructive(const QString& text, MsgButtons buttons, const QString& title) {
+    return prompter().message({text, title, MsgIcon::Question, buttons, MsgDefault::Harmless});
 }
 
 std::optional<QString> askText(const QString& title, const QString& prompt, const QString& defaultText) {

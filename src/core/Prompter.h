@@ -13,12 +13,16 @@ namespace pabx {
 enum class MsgIcon { None, Information, Warning, Question, Error };
 enum class MsgButtons { Ok, OkCancel, YesNo };
 enum class MsgAnswer { Ok, Cancel, Yes, No };
+// Which button Enter presses. A question whose "yes" destroys or changes something on the switch
+// or in the databases defaults to the harmless button (No / Cancel), so a reflex Enter does nothing.
+enum class MsgDefault { Affirmative, Harmless };
 
 struct MessageRequest {
     QString text;
     QString title; // empty: the program title
     MsgIcon icon = MsgIcon::None;
     MsgButtons buttons = MsgButtons::Ok;
+    MsgDefault defaultButton = MsgDefault::Affirmative;
 };
 
 struct InputRequest {
@@ -52,6 +56,9 @@ void setDefaultMessageTitle(const QString& title);
 // Shorthands.
 MsgAnswer showMessage(const QString& text, MsgIcon icon = MsgIcon::None, MsgButtons buttons = MsgButtons::Ok,
                       const QString& title = {});
+// A question whose affirmative answer destroys or changes something: question icon, the harmless
+// button is the default.
+MsgAnswer askDestructive(const QString& text, MsgButtons buttons, const QString& title = {});
 std::optional<QString> askText(const QString& title, const QString& prompt, const QString& defaultText = {});
 
 } // namespace pabx

@@ -26,6 +26,8 @@ inline constexpr int ForwardPeerPort = 11;
 inline constexpr int ForwardContent = 12;   // 0, 1 or 2
 inline constexpr int VerifyAtStart = 13;    // non-zero: verify the switch's important parameters
 inline constexpr int WakeDays = 14;         // default number of wake-up days
+inline constexpr int TicketBackupDays = 15; // automatic ticket backup every N days (0: every day)
+inline constexpr int TicketBackupKeep = 16; // automatic ticket backups kept (0: 14)
 } // namespace LongSlot
 
 // String slots in use.

@@ -58,15 +58,21 @@ void MessageDispatcher::handleTicket(const QString& line) {
     // (after a reset or a power cut) gives its next new ticket the serial of the last one. So every
     // ticket goes to the store, which compares it with the newest ticket it holds: a resend is
     // acknowledged without being stored again, a different ticket is stored.
-    if (storeTicket(line))
-        acknowledgeTicket(line.mid(4, SerialLength));
+    const TicketStoreResult result = storeTicket(line);
+    if (result == TicketStoreResult::Failed)
+        return;
+    acknowledgeTicket(line.mid(4, SerialLength));
+    // The peer gets each ticket once, when it is committed: a resend was forwarded when it first
+    // came, and a ticket the store refused is forwarded when the switch sends it again.
+    if (result == TicketStoreResult::AlreadyStored)
+        return;
     if (TicketForwarding* forwarding = link_.forwarding())
         forwarding->ForwardTicket(line);
 }
 
-bool MessageDispatcher::storeTicket(const QString& line) {
+TicketStoreResult MessageDispatcher::storeTicket(const QString& line) {
     if (!ticketStore_)
-        return false;
+        return TicketStoreResult::Failed;
     TicketStoreResult result = TicketStoreResult::Failed;
     try {
         result = ticketStore_->storeTicketLine(line);
@@ -75,7 +81,7 @@ bool MessageDispatcher::storeTicket(const QString& line) {
     }
     if (result == TicketStoreResult::Failed) {
         setStoreFailing(true);
-        return false;
+        return result;
     }
     setStoreFailing(false);
     const QString serial = line.mid(4, SerialLength);
@@ -83,7 +89,7 @@ bool MessageDispatcher::storeTicket(const QString& line) {
         lastTicketSerial_ = serial;
         storeLastTicketSerial();
     }
-    return true;
+    return result;
 }
 
 void MessageDispatcher::acknowledgeTicket(const QString& serial) {

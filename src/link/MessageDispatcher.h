@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SaveClass.h"
+#include "link/TicketStore.h"
 #include "link/UpgradeNotice.h"
 
 #include <QObject>
@@ -16,8 +17,9 @@ class TicketStore;
 // tolerates one stray character in front of the frame, and routes the line by its message type
 // to the handler its owner registered. Call tickets (type 65) are handled here: a ticket is
 // committed by the ticket store before the switch gets its acknowledgement, so the switch keeps
-// sending a ticket the console could not store. The store, not the serial, tells a resend from a
-// new ticket (a switch that restarted its numbering repeats serials).
+// sending a ticket the console could not store; a committed ticket then goes to the forwarding
+// service, so the peer gets every ticket once and in order. The store, not the serial, tells a
+// resend from a new ticket (a switch that restarted its numbering repeats serials).
 class MessageDispatcher final : public QObject {
     Q_OBJECT
 public:
@@ -49,9 +51,8 @@ signals:
 
 private:
     void handleTicket(const QString& line);
-    // Hands a ticket to the store; true when it is committed (decoded, kept raw, or already there as
-    // the newest ticket) and may be acknowledged.
-    bool storeTicket(const QString& line);
+    // Hands a ticket to the store and keeps the failure warning and the last serial up to date.
+    TicketStoreResult storeTicket(const QString& line);
     void setStoreFailing(bool failing);
     void acknowledgeTicket(const QString& serial);
 

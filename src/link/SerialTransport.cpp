@@ -2,7 +2,25 @@
 
 namespace pabx {
 
-SerialTransport::SerialTransport(int portNumber, QString device) : portNumber_(portNumber) {
+namespace {
+QSerialPort::Parity parityOf(QChar letter) {
+    switch (letter.toLatin1()) {
+    case 'E':
+        return QSerialPort::EvenParity;
+    case 'M':
+        return QSerialPort::MarkParity;
+    case 'O':
+        return QSerialPort::OddParity;
+    case 'S':
+        return QSerialPort::SpaceParity;
+    default:
+        return QSerialPort::NoParity;
+    }
+}
+} // namespace
+
+SerialTransport::SerialTransport(int portNumber, QString device, SerialLine line)
+    : portNumber_(portNumber), line_(line) {
     port_.setPortName(device);
 }
 
@@ -11,12 +29,17 @@ bool SerialTransport::open() {
         port_.close();
     if (!port_.open(QIODevice::ReadWrite))
         return false;
-    const bool configured = port_.setBaudRate(QSerialPort::Baud115200) &&
-                            port_.setDataBits(QSerialPort::Data8) && port_.setParity(QSerialPort::NoParity) &&
-                            port_.setStopBits(QSerialPort::OneStop);
-    if (!configured)
+    if (!applyLine()) {
         port_.close();
-    return configured;
+        return false;
+    }
+    return true;
+}
+
+bool SerialTransport::applyLine() {
+    return port_.setBaudRate(line_.baud) && port_.setDataBits(QSerialPort::DataBits(line_.dataBits)) &&
+           port_.setParity(parityOf(line_.parity)) &&
+           port_.setStopBits(line_.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
 }
 
 bool SerialTransport::isConnected() const {

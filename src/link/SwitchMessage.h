@@ -22,4 +22,8 @@ bool isSupervisionLine(const QString& frame);
 // What keeps the link up: the exact keep-alive "CC0909", or any type-13 line.
 bool isSignOfLife(const QString& frame);
 
+// A line fit to go to the switch as a command: "CC", two decimal digits, then only ASCII letters
+// and digits (the payload's hexadecimal, dial or decimal digits).
+bool isCommandFrame(const QString& line);
+
 } // namespace pabx

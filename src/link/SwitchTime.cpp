@@ -1,7 +1,9 @@
 #include "link/SwitchTime.h"
 
 #include "core/Clock.h"
+#include "core/StatusNotice.h"
 #include "link/CommandSink.h"
+#include "link/LinkTexts.h"
 
 namespace pabx {
 
@@ -16,9 +18,15 @@ QStringList TimeSettingLines(const QDateTime& localTime) {
             QStringLiteral("CC1202") + two(time.hour()) + two(time.minute()) + two(time.second())};
 }
 
-void SyncSwitchTime(CommandSink& sink) {
-    for (const QString& line : TimeSettingLines(clock().currentDateTime()))
+QDateTime SyncSwitchTime(CommandSink& sink) {
+    const QDateTime now = clock().currentDateTime();
+    for (const QString& line : TimeSettingLines(now))
         sink.SendCommand(line);
+    return now;
+}
+
+void SyncSwitchTimeAndSay(CommandSink& sink) {
+    showStatusNotice(LinkText::ClockSynchronised(SyncSwitchTime(sink)));
 }
 
 } // namespace pabx

@@ -9,7 +9,7 @@ namespace pabx {
 class TicketForwarding {
 public:
     virtual ~TicketForwarding() = default;
-    // Passes one received ticket line on to the peer (every ticket line, repeats included).
+    // Passes one ticket line on to the peer: every ticket once, when it is committed as new.
     virtual void ForwardTicket(const QString& line) = 0;
     // Reads the peer's side and may queue lines for the switch; first step of every receive tick.
     virtual void ServiceRetrans() = 0;

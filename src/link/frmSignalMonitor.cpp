@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -18,6 +19,8 @@ namespace pabx {
 namespace {
 constexpr int ColumnTwips[] = {1400, 5300, 5300};
 constexpr int HeightTwips = 7200;
+// A ticket line and the margin around it.
+constexpr int WholeLineCharacters = 92;
 } // namespace
 
 frmSignalMonitor::frmSignalMonitor(SwitchLink& link, SaveClass settings, QWidget* parent)
@@ -45,13 +48,22 @@ frmSignalMonitor::frmSignalMonitor(SwitchLink& link, SaveClass settings, QWidget
     msgCont->verticalHeader()->hide();
     msgCont->verticalHeader()->setDefaultSectionSize(msgCont->fontMetrics().height() + 4);
     msgCont->horizontalHeader()->setHighlightSections(false);
+    // A ticket line is 88 characters: the line columns are wide enough to show one whole, never
+    // cut with "…"; a narrow screen scrolls the table sideways instead.
+    msgCont->setTextElideMode(Qt::ElideNone);
+    msgCont->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    const int wholeLine =
+        msgCont->fontMetrics().horizontalAdvance(QString(WholeLineCharacters, QLatin1Char('0')));
     int width = 0;
     for (int column = 0; column < SignalMonitorLog::ColumnCount; ++column) {
-        msgCont->setColumnWidth(column, twipsToPixelsX(ColumnTwips[column], this));
+        const int twips = twipsToPixelsX(ColumnTwips[column], this);
+        msgCont->setColumnWidth(column,
+                                column == SignalMonitorLog::TimeColumn ? twips : std::max(twips, wholeLine));
         width += msgCont->columnWidth(column);
     }
     msgCont->horizontalHeader()->setStretchLastSection(true);
-    resize(width + 40, twipsToPixelsY(HeightTwips, this));
+    const QRect screen = this->screen()->availableGeometry();
+    resize(std::min(width + 40, screen.width()), twipsToPixelsY(HeightTwips, this));
 
     connect(chkPause, &QCheckBox::toggled, this, [this](bool paused) { link_.setMonitorOn(!paused); });
     connect(cmdClear, &QPushButton::clicked, this, [this] { link_.monitorLog().clear(); });
@@ -69,10 +81,20 @@ void frmSignalMonitor::open() {
     link_.monitorLog().clear();
     chkPause->setChecked(false);
     link_.setMonitorOn(true);
-    move(twipsToPixelsX(settings_.readLong(LongSlot::MonitorLeft), this),
-         twipsToPixelsY(settings_.readLong(LongSlot::MonitorTop), this));
+    move(openingPosition());
     show();
     raise();
+}
+
+QPoint frmSignalMonitor::openingPosition() const {
+    const QRect screen = this->screen()->availableGeometry();
+    const QPoint stored(twipsToPixelsX(settings_.readLong(LongSlot::MonitorLeft), this),
+                        twipsToPixelsY(settings_.readLong(LongSlot::MonitorTop), this));
+    // Never placed yet (or placed off this screen): the lower right corner, clear of the ribbon.
+    const QRect placed(stored, size());
+    if (stored.isNull() || !screen.intersects(placed))
+        return screen.bottomRight() - QPoint(width(), height()) + QPoint(1, 1);
+    return stored;
 }
 
 void frmSignalMonitor::closeEvent(QCloseEvent* event) {

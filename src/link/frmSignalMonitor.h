@@ -34,6 +34,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QPoint openingPosition() const;
     void send();
     void copyCell(const QModelIndex& index);
 

@@ -3,7 +3,7 @@
 #include "link/Codecs.h"
 #include "monitor/LineColors.h"
 #include "monitor/MonitorTexts.h"
-#include "params/ExtDirectory.h"
+#include "params/common/ExtDirectory.h"
 
 namespace pabx {
 

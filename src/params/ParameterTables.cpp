@@ -3,14 +3,14 @@
 #include "core/AppState.h"
 #include "link/CommandSink.h"
 #include "link/PacedSending.h"
-#include "params/DestView.h"
-#include "params/ExtDirectory.h"
-#include "params/ExtLookup.h"
-#include "params/ExtView.h"
-#include "params/ExtWindows.h"
-#include "params/ExtensionParameters.h"
-#include "params/ParameterPanel.h"
-#include "params/SysParaView.h"
+#include "params/destinations/DestView.h"
+#include "params/common/ExtDirectory.h"
+#include "params/common/ExtLookup.h"
+#include "params/extensions/ExtView.h"
+#include "params/extensions/ExtWindows.h"
+#include "params/extensions/ExtensionParameters.h"
+#include "params/grid/ParameterPanel.h"
+#include "params/system/SysParaView.h"
 
 namespace pabx {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "params/BatchLink.h"
-#include "params/ExtensionPorts.h"
-#include "params/SystemParameters.h"
+#include "params/grid/BatchLink.h"
+#include "params/common/ExtensionPorts.h"
+#include "params/system/SystemParameters.h"
 
 #include <QList>
 #include <QPointer>

@@ -5,6 +5,7 @@
 #include "core/Databases.h"
 #include "core/ProgramDirectory.h"
 #include "core/Prompter.h"
+#include "core/StatusNotice.h"
 #include "link/Twips.h"
 #include "tickets/CsvExport.h"
 #include "tickets/GridLook.h"
@@ -21,12 +22,15 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSqlError>
 #include <QTabWidget>
 #include <QTableView>
@@ -91,6 +95,13 @@ void previewReport(QWidget* parent, const QString& caption, const TableReport& r
     dialog.setWindowTitle(caption);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&report](QPrinter* target) { paintReport(report, *target); });
+    // Large enough to read a page: most of the screen, the page fitted to the width.
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        dialog.resize(room.width() * 4 / 5, room.height() * 9 / 10);
+    }
+    if (auto* preview = dialog.findChild<QPrintPreviewWidget*>())
+        preview->fitToWidth();
     dialog.exec();
 }
 
@@ -196,8 +207,13 @@ void TicketPanel::setDatesToToday() {
 }
 
 void TicketPanel::filterChanged() {
+    const bool wasCurrent = appState().QueryCurrent;
     appState().QueryCurrent = false;
     enableOutputButtons(false);
+    // Totals of another filter must not stand beside this one.
+    statistics->clearGrids();
+    if (wasCurrent)
+        lblSummary->setText(TicketText::FilterChanged);
 }
 
 void TicketPanel::enableOutputButtons(bool enabled) {
@@ -226,6 +242,7 @@ void TicketPanel::queryTickets() {
         return;
     }
     queried_ = condition;
+    queriedCount_ = summary->count;
     resultModel->showResult(billDb(), condition, summary->count);
     lblSummary->setText(summaryText(*summary));
     if (summary->count > 0)
@@ -238,23 +255,29 @@ void TicketPanel::queryTickets() {
 }
 
 void TicketPanel::settleTickets() {
-    if (showMessage(TicketText::SettleQuestion, MsgIcon::Question, MsgButtons::OkCancel,
-                    TicketText::SettleTitle) != MsgAnswer::Ok)
+    if (askDestructive(TicketText::SettleQuestion, MsgButtons::OkCancel, TicketText::SettleTitle) !=
+        MsgAnswer::Ok)
         return;
     resultModel->clear();
     QSqlError error;
-    if (!pabx::settleTickets(billDb(), actionCondition(), &error))
+    qint64 settled = 0;
+    if (!pabx::settleTickets(billDb(), actionCondition(), &error, &settled))
         reportDatabaseError(error);
+    else
+        showStatusNotice(TicketText::SettledNotice(groupedNumber(settled)));
 }
 
 void TicketPanel::deleteTickets() {
-    if (showMessage(TicketText::DeleteQuestion, MsgIcon::Question, MsgButtons::OkCancel,
-                    TicketText::DeleteTitle) != MsgAnswer::Ok)
+    if (askDestructive(TicketText::DeleteQuestion, MsgButtons::OkCancel, TicketText::DeleteTitle) !=
+        MsgAnswer::Ok)
         return;
     resultModel->clear();
     QSqlError error;
-    if (!pabx::deleteTickets(billDb(), actionCondition(), &error))
+    qint64 deleted = 0;
+    if (!pabx::deleteTickets(billDb(), actionCondition(), &error, &deleted))
         reportDatabaseError(error);
+    else
+        showStatusNotice(TicketText::DeletedNotice(groupedNumber(deleted)));
 }
 
 void TicketPanel::showStatistics() {
@@ -328,14 +351,19 @@ void TicketPanel::exportTicketList() {
     busy.restore();
     if (result == ExportResult::FileNotWritable)
         showMessage(TicketText::FileInUse, MsgIcon::Information);
+    else if (result == ExportResult::Written)
+        showStatusNotice(TicketText::ExportedNotice(groupedNumber(queriedCount_), path));
 }
 
 void TicketPanel::exportSummary() {
     const QString path = chooseSaveFile_(monthDayYear(today()) + TicketText::SummaryExportName);
     if (path.isEmpty())
         return;
-    if (exportGrid(path, statistics->callerGridRows()) == ExportResult::FileNotWritable)
+    const ExportResult result = exportGrid(path, statistics->callerGridRows());
+    if (result == ExportResult::FileNotWritable)
         showMessage(TicketText::FileInUse, MsgIcon::Information);
+    else if (result == ExportResult::Written)
+        showStatusNotice(TicketText::ExportedSummary(path));
 }
 
 } // namespace pabx

@@ -79,6 +79,7 @@ private:
 
     TicketFilterControls* filter_ = nullptr;
     SqlCondition queried_; // the condition of the result on screen, frozen at its query
+    qint64 queriedCount_ = 0;
     SaveFileChooser chooseSaveFile_;
     ReportViewer showReport_;
 };

@@ -20,10 +20,13 @@ bool failed(const QSqlQuery& query, QSqlError* error) {
     return false;
 }
 
-bool execute(const QSqlDatabase& db, const QString& statement, const QVariantList& values, QSqlError* error) {
+bool execute(const QSqlDatabase& db, const QString& statement, const QVariantList& values, QSqlError* error,
+             qint64* affected = nullptr) {
     QSqlQuery query(db);
     if (!prepareWithCondition(query, statement, values) || !query.exec())
         return failed(query, error);
+    if (affected)
+        *affected = query.numRowsAffected();
     return true;
 }
 
@@ -57,13 +60,14 @@ std::optional<TicketSummary> summarizeTickets(const QSqlDatabase& db, const SqlC
     return TicketSummary{query.value(0).toLongLong(), Money{query.value(1).toLongLong()}};
 }
 
-bool settleTickets(const QSqlDatabase& db, const SqlCondition& condition, QSqlError* error) {
+bool settleTickets(const QSqlDatabase& db, const SqlCondition& condition, QSqlError* error, qint64* settled) {
     return execute(db, QStringLiteral("UPDATE Bill SET Paid=1 WHERE ") + condition.text, condition.values,
-                   error);
+                   error, settled);
 }
 
-bool deleteTickets(const QSqlDatabase& db, const SqlCondition& condition, QSqlError* error) {
-    return execute(db, QStringLiteral("DELETE FROM Bill WHERE") + condition.text, condition.values, error);
+bool deleteTickets(const QSqlDatabase& db, const SqlCondition& condition, QSqlError* error, qint64* deleted) {
+    return execute(db, QStringLiteral("DELETE FROM Bill WHERE") + condition.text, condition.values, error,
+                   deleted);
 }
 
 std::optional<QVector<TicketRow>> readTicketPage(const QSqlDatabase& db, const SqlCondition& condition,

@@ -39,9 +39,11 @@ SqlCondition limitedToTicketsUpTo(const SqlCondition& condition, qint64 newestId
 std::optional<TicketSummary> summarizeTickets(const QSqlDatabase& db, const SqlCondition& condition,
                                               QSqlError* error = nullptr);
 // Marks the tickets settled; false when the database refused.
-bool settleTickets(const QSqlDatabase& db, const SqlCondition& condition, QSqlError* error = nullptr);
+bool settleTickets(const QSqlDatabase& db, const SqlCondition& condition, QSqlError* error = nullptr,
+                   qint64* settled = nullptr);
 // Deletes the tickets; false when the database refused.
-bool deleteTickets(const QSqlDatabase& db, const SqlCondition& condition, QSqlError* error = nullptr);
+bool deleteTickets(const QSqlDatabase& db, const SqlCondition& condition, QSqlError* error = nullptr,
+                   qint64* deleted = nullptr);
 
 // Where a page of a result starts: after the ticket with this start and number.
 struct TicketKey {

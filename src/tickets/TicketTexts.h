@@ -6,6 +6,11 @@
 // statistics, the two reports and the exports.
 namespace pabx::TicketText {
 
+// Automatic ticket backup, in the status bar.
+inline QString backupFailed(const QString& detail) {
+    return QStringLiteral("话单自动备份失败，一小时后重试：") + detail;
+}
+
 // Classification.
 inline const QString DefaultDestination = QStringLiteral("市话默认");
 
@@ -84,5 +89,21 @@ inline const QString TicketExportName = QStringLiteral("导出话单");
 inline const QString SummaryExportName = QStringLiteral("导出话单统计");
 inline const QString ExportFilter = QStringLiteral("Excel文件 (*.csv)");
 inline const QString FileInUse = QStringLiteral("文件已打开，不能保存！");
+
+// Status bar notices of what an action did.
+inline QString ExportedNotice(const QString& count, const QString& path) {
+    return QStringLiteral("已导出 %1 条话单到 %2").arg(count, path);
+}
+inline QString ExportedSummary(const QString& path) {
+    return QStringLiteral("已导出话单汇总到 %1").arg(path);
+}
+inline QString SettledNotice(const QString& count) {
+    return QStringLiteral("已结算 %1 条话单").arg(count);
+}
+inline QString DeletedNotice(const QString& count) {
+    return QStringLiteral("已删除 %1 条话单").arg(count);
+}
+// Shown in place of the totals once the filter no longer matches the result on screen.
+inline const QString FilterChanged = QStringLiteral("查询条件已改变，请重新查询话单");
 
 } // namespace pabx::TicketText

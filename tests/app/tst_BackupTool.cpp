@@ -22,7 +22,11 @@ struct Launch {
     QString program;
     QStringList arguments;
     QString workingDirectory;
+    QStringList environment;
 };
+
+// The console's own folder in these tests: no tool lies there unless a test puts one.
+const QString NoConsoleFolder = QStringLiteral("/nonexistent/console");
 } // namespace
 
 Q_DECLARE_METATYPE(std::optional<QString>)
@@ -60,13 +64,15 @@ private slots:
     void startsTheToolWithTheTokenThenEnds() {
         QTemporaryDir dir;
         writeCorpIni(dir.path(), "dbsafe");
+        test::writeFile(dir.filePath("dbsafe"), "tool");
         test::ScriptedPrompter prompter;
         QList<Launch> launches;
         int ended = 0;
         RunBackupTool(
-            dir.path(),
-            [&](const QString& program, const QStringList& arguments, const QString& workingDirectory) {
-                launches.append({program, arguments, workingDirectory});
+            dir.path(), NoConsoleFolder,
+            [&](const QString& program, const QStringList& arguments, const QString& workingDirectory,
+                const QStringList& environment) {
+                launches.append({program, arguments, workingDirectory, environment});
                 return true;
             },
             [&] { ++ended; });
@@ -77,7 +83,42 @@ private slots:
         QCOMPARE(launches.first().program, dir.filePath("dbsafe"));
         QCOMPARE(launches.first().arguments, QStringList{BackupToolLaunchToken});
         QCOMPARE(launches.first().workingDirectory, dir.path());
+        // The tool takes only the token: the program directory goes to it through the environment.
+        QCOMPARE(launches.first().environment, QStringList{"PABX_HOME=" + dir.path()});
         QCOMPARE(ended, 1);
+    }
+
+    // A console started on another program directory (--home, PABX_HOME) finds the tool beside
+    // its own program; one in the program directory comes first.
+    void findsTheToolBesideTheConsole_data() {
+        QTest::addColumn<bool>("inDirectory");
+        QTest::addColumn<bool>("besideConsole");
+        QTest::addColumn<QString>("started"); // "home" or "console"
+        QTest::newRow("only beside the console") << false << true << "console";
+        QTest::newRow("in both") << true << true << "home";
+        QTest::newRow("in neither: the directory's name") << false << false << "home";
+    }
+    void findsTheToolBesideTheConsole() {
+        QFETCH(bool, inDirectory);
+        QFETCH(bool, besideConsole);
+        QFETCH(QString, started);
+        QTemporaryDir home;
+        QTemporaryDir console;
+        writeCorpIni(home.path(), "dbsafe");
+        if (inDirectory)
+            test::writeFile(home.filePath("dbsafe"), "tool");
+        if (besideConsole)
+            test::writeFile(console.filePath("dbsafe"), "tool");
+        test::ScriptedPrompter prompter;
+        QStringList programs;
+        RunBackupTool(
+            home.path(), console.path(),
+            [&](const QString& program, const QStringList&, const QString&, const QStringList&) {
+                programs << program;
+                return true;
+            },
+            [] {});
+        QCOMPARE(programs, QStringList{(started == "home" ? home : console).filePath("dbsafe")});
     }
 
     void refusals_data() {
@@ -102,8 +143,8 @@ private slots:
         int started = 0;
         int ended = 0;
         RunBackupTool(
-            dir.path(),
-            [&](const QString&, const QStringList&, const QString&) {
+            dir.path(), NoConsoleFolder,
+            [&](const QString&, const QStringList&, const QString&, const QStringList&) {
                 ++started;
                 return starts;
             },
@@ -124,11 +165,13 @@ private slots:
         QTemporaryDir dir;
         const QString tool = dir.filePath("dbsafe");
         // Arguments are handed over without a shell: a token with blanks or quotes would stay one.
-        test::writeFile(tool, "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > \"$(dirname \"$0\")/args\"\n");
+        test::writeFile(
+            tool, "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" \"$PABX_HOME\" > \"$(dirname \"$0\")/args\"\n");
         QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QVERIFY(startDetachedProgram(tool, {BackupToolLaunchToken}, dir.path()));
-        QTRY_COMPARE(test::readFile(dir.filePath("args")), ("1|" + BackupToolLaunchToken + "|").toUtf8());
-        QVERIFY(!startDetachedProgram(dir.filePath("missing"), {BackupToolLaunchToken}, dir.path()));
+        QVERIFY(startDetachedProgram(tool, {BackupToolLaunchToken}, dir.path(), {"PABX_HOME=/srv/pabx"}));
+        QTRY_COMPARE(test::readFile(dir.filePath("args")),
+                     ("1|" + BackupToolLaunchToken + "|/srv/pabx|").toUtf8());
+        QVERIFY(!startDetachedProgram(dir.filePath("missing"), {BackupToolLaunchToken}, dir.path(), {}));
     }
 };
 

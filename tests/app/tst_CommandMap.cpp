@@ -8,7 +8,7 @@
 #include "monitor/LineState.h"
 #include "operators/CurrentOperator.h"
 #include "operators/Rights.h"
-#include "params/ExtDirectory.h"
+#include "params/common/ExtDirectory.h"
 #include "support/RecordingSink.h"
 #include "support/ScriptedPrompter.h"
 
@@ -27,7 +27,8 @@ struct Window {
         appState().programTitle = QStringLiteral("程控用户交换机管理系统");
         window.setCommandSink(&sink);
         window.setTicketPanel(nullptr, [this] { ++datesSetToToday; });
-        window.setProgramStarter([](const QString&, const QStringList&, const QString&) { return false; });
+        window.setProgramStarter(
+            [](const QString&, const QStringList&, const QString&, const QStringList&) { return false; });
     }
     ExtDirectory directory;
     LineState lines{directory};

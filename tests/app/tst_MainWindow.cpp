@@ -14,10 +14,12 @@
 #include "operators/OperatorAccounts.h"
 #include "operators/Rights.h"
 #include "operators/frmLogin.h"
-#include "params/ExtDirectory.h"
+#include "params/common/ExtDirectory.h"
 #include "support/RecordingSink.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempInstallation.h"
+#include "support/WidgetOverlap.h"
+#include "tickets/TicketPanel.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -153,6 +155,55 @@ private slots:
         QVERIFY(w.window.grpPara()->isAncestorOf(grid));
     }
 
+    // At the size the console opens with and at a small desk screen, nothing of the ticket panel
+    // is drawn on top of anything else: a window too small for it scrolls it.
+    void ticketPanelNeverOverlaps_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+        QTest::newRow("1280x760") << QSize(1280, 760);
+        QTest::newRow("1024x600") << QSize(1024, 600);
+    }
+    void ticketPanelNeverOverlaps() {
+        QFETCH(QSize, size);
+        test::TempInstallation installation;
+        Window w;
+        w.window.setTicketPanel(new TicketPanel, {});
+        w.window.resize(size);
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        w.window.ShowView(MainView::Ticket);
+        QCoreApplication::processEvents();
+        QCOMPARE(test::overlappingWidgets(w.window.grpTicket()), QStringList());
+        QVERIFY(w.window.grpTicket()->height() >= w.window.grpTicket()->minimumSizeHint().height());
+    }
+
+    void commandsWithoutTheRightAreDisabled() {
+        currentOperator().name = QStringLiteral("操作员");
+        currentOperator().rights.insert(Right::TicketPanel, true);
+        Window w;
+        QVERIFY(w.window.ribbon()->button(Command::TicketPanel)->isEnabled());
+        QVERIFY(!w.window.ribbon()->button(Command::SystemParameters)->isEnabled());
+        QVERIFY(w.window.ribbon()->button(Command::LineMonitor)->isEnabled()); // needs no right
+    }
+
+    void altKeysReachTabsAndCommands() {
+        currentOperator().name = QStringLiteral("管理员");
+        for (const QString& right : Right::all())
+            currentOperator().rights.insert(right, true);
+        Window w;
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        QTest::keyClick(&w.window, Qt::Key_2, Qt::AltModifier);
+        QCOMPARE(w.window.ribbon()->tabs()->currentIndex(), 1);
+        QTest::keyClick(&w.window, Qt::Key_T, Qt::AltModifier); // 话单管理, on the first tab
+        QCOMPARE(w.window.currentView(), MainView::Ticket);
+        QCOMPARE(w.window.ribbon()->tabs()->currentIndex(), 0);
+        QTest::keyPress(&w.window, Qt::Key_Alt);
+        QVERIFY(w.window.ribbon()->keyTipsVisible());
+        QTest::keyRelease(&w.window, Qt::Key_Alt);
+        QVERIFY(!w.window.ribbon()->keyTipsVisible());
+    }
+
     void f11ReleasedAnywhereOpensTheSignalMonitor() {
         Window w;
         int opened = 0;
@@ -203,10 +254,11 @@ private slots:
         currentOperator().rights.insert(Right::BackupRestore, true);
         QStringList events;
         w.window.setExitAction([&] { events << "serial stored"; });
-        w.window.setProgramStarter([&](const QString& program, const QStringList&, const QString&) {
-            events << QFileInfo(program).fileName();
-            return true;
-        });
+        w.window.setProgramStarter(
+            [&](const QString& program, const QStringList&, const QString&, const QStringList&) {
+                events << QFileInfo(program).fileName();
+                return true;
+            });
         test::ScriptedPrompter prompter;
         w.window.show();
         w.window.ExecuteCommand(Command::BackupRestore);
@@ -217,10 +269,11 @@ private slots:
 
     void aboutBox() {
         QStringList started;
-        frmAbout about(nullptr, [&](const QString& program, const QStringList&, const QString&) {
-            started << program;
-            return false;
-        });
+        frmAbout about(nullptr,
+                       [&](const QString& program, const QStringList&, const QString&, const QStringList&) {
+                           started << program;
+                           return false;
+                       });
         QCOMPARE(about.windowTitle(), QStringLiteral("关于 程控用户交换机管理系统"));
         QStringList labels;
         for (QLabel* label : about.findChildren<QLabel*>())

@@ -1,6 +1,6 @@
 #include "app/AppTexts.h"
 #include "app/QuickClass.h"
-#include "params/ExtTexts.h"
+#include "params/extensions/ExtTexts.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempInstallation.h"
 

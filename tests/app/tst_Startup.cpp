@@ -15,7 +15,9 @@
 #include "support/ReadOnlyFile.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempInstallation.h"
+#include "tickets/TicketTexts.h"
 
+#include <QDir>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -45,6 +47,9 @@ void makeDatabases(const QString& dir, int version, bool withBill = true) {
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+    // The owner's alone, as an installation makes them.
+    for (const QString& name : {SwitchDbFile, BillDbFile})
+        QFile::setPermissions(dir + QLatin1Char('/') + name, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 } // namespace
 
@@ -100,6 +105,10 @@ private slots:
         QCOMPARE(console.window().paneText(Pane::LinkState), LinkText::LinkNotEstablished);
         QCOMPARE(console.window().paneText(Pane::LinkPort), LinkText::SerialPortUnavailable);
         QCOMPARE(SaveClass(dir.path()).readLong(LongSlot::SerialPort), 1);
+        // Forwarding is off; its line settings are stored as the forwarding repaired them.
+        QCOMPARE(console.window().paneText(Pane::Forwarding), LinkText::ForwardingOff);
+        QCOMPARE(SaveClass(dir.path()).readString(StringSlot::ForwardLineSettings),
+                 QStringLiteral("2400,N,8,1"));
         QCOMPARE(console.window().paneId(Pane::Company), 8004);
         QVERIFY(console.link().TimeSyncPending());
         QVERIFY(!console.link().ParameterCheckPending());
@@ -213,21 +222,50 @@ private slots:
         currentOperator() = {};
     }
 
+    // At start the console backs up the tickets into the backup folder; a failure is shown in the
+    // status bar instead of "就绪".
+    void ticketBackupAtStart_data() {
+        QTest::addColumn<bool>("folderBlocked");
+        QTest::newRow("written") << false;
+        QTest::newRow("failed") << true;
+    }
+    void ticketBackupAtStart() {
+        QFETCH(bool, folderBlocked);
+        QTemporaryDir dir;
+        makeDatabases(dir.path(), 3);
+        const QString folder = dir.filePath(BackupFolderName);
+        if (folderBlocked)
+            QFile(folder).open(QIODevice::WriteOnly); // a file where the folder should be
+        test::ScriptedPrompter prompter;
+        Console console(dir.path());
+        QVERIFY(console.start());
+        if (folderBlocked) {
+            QTRY_VERIFY(
+                console.window().paneText(Pane::Ready).startsWith(TicketText::backupFailed(QString())));
+        } else {
+            QTRY_COMPARE(QDir(folder).entryList({"Bill-*.mdb"}, QDir::Files).size(), 1);
+            QCOMPARE(console.window().paneText(Pane::Ready), QStringLiteral("就绪"));
+        }
+    }
+
     void exitAsksAndCancelKeepsRunning() {
         QTemporaryDir dir;
         makeDatabases(dir.path(), 3);
         test::ScriptedPrompter prompter;
         Console console(dir.path());
         QVERIFY(console.start());
+        // The console holds the serial it read at start (none); the store is given another one.
+        const SaveClass settings(dir.path());
+        settings.writeString(StringSlot::LastTicketSerial, QStringLiteral("AB"));
         prompter.answers.enqueue(MsgAnswer::Cancel);
         QVERIFY(!console.window().close());
         QCOMPARE(prompter.lastText(), CoreText::ConfirmExit);
         QCOMPARE(prompter.messages.last().buttons, MsgButtons::OkCancel);
-        QVERIFY(!QFile::exists(dir.filePath("String.sie"))); // nothing saved
+        QCOMPARE(settings.readString(StringSlot::LastTicketSerial), QStringLiteral("AB")); // nothing saved
 
         prompter.answers.enqueue(MsgAnswer::Ok);
         QVERIFY(console.window().close());
-        QVERIFY(QFile::exists(dir.filePath("String.sie")));
+        QCOMPARE(settings.readString(StringSlot::LastTicketSerial), QString());
     }
 };
 

@@ -208,7 +208,8 @@ private slots:
         QCOMPARE(storedCalls, stored);
         QCOMPARE(f.dispatcher.LastTicketSerial(), lastSerial);
         QCOMPARE(SaveClass(f.settingsDirectory).readString(StringSlot::LastTicketSerial), lastSerial);
-        QCOMPARE(f.forwarding.forwarded.size(), tickets.size()); // every line, repeats included
+        // The peer gets each ticket once, when it is committed.
+        QCOMPARE(f.forwarding.forwarded, f.store.committed.mid(storedBefore.size()));
     }
 
     void acknowledgementFollowsTheCommit() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "monitor/LineState.h"
-#include "params/ExtDirectory.h"
+#include "params/common/ExtDirectory.h"
 
 namespace pabx::test {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Prompter.h"
-#include "params/ExtensionPorts.h"
+#include "params/common/ExtensionPorts.h"
 
 #include <QMap>
 

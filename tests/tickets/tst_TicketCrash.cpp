@@ -87,7 +87,7 @@ private slots:
                         {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--ticket-interval"),
                          QStringLiteral("0.1"), QStringLiteral("--resend-interval"), QStringLiteral("1"),
                          QStringLiteral("--seed"), QStringLiteral("612"), QStringLiteral("--first-serial"),
-                         QStringLiteral("00"), QStringLiteral("--verbose")});
+                         QStringLiteral("00"), QStringLiteral("--verbose"), QStringLiteral("--no-module")});
         QVERIFY2(simulator.waitForStarted(), qPrintable(simulator.errorString()));
         SimulatorLog log;
         QTRY_VERIFY_WITH_TIMEOUT((log.read(simulator), log.port() > 0), WaitMs);

@@ -232,6 +232,7 @@ private slots:
         QCOMPARE(prompter_->messages.last().text, TicketText::SettleQuestion);
         QCOMPARE(prompter_->messages.last().icon, MsgIcon::Question);
         QCOMPARE(prompter_->messages.last().buttons, MsgButtons::OkCancel);
+        QCOMPARE(prompter_->messages.last().defaultButton, MsgDefault::Harmless);
         QCOMPARE(panel_->resultModel->rowCount(), 3);
 
         // A ticket arriving after the query is not settled unseen.
@@ -259,6 +260,7 @@ private slots:
         panel_->deleteTickets();
         QCOMPARE(prompter_->messages.last().title, QStringLiteral("话单删除"));
         QCOMPARE(prompter_->messages.last().text, QStringLiteral("确认删除话单吗？"));
+        QCOMPARE(prompter_->messages.last().defaultButton, MsgDefault::Harmless);
         QCOMPARE(test::countRows(billDb(), QStringLiteral("Bill")), 5);
         panel_->deleteTickets();
         QCOMPARE(test::countRows(billDb(), QStringLiteral("Bill")), 2); // the settled one stays

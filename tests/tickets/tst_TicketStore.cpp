@@ -202,7 +202,7 @@ private slots:
         const QString first = ticketLine({.serial = "07"});
         const QString second = ticketLine({.serial = "08", .time = "090000"});
         QCOMPARE(store.storeTicketLine(first), TicketStoreResult::Stored);
-        QCOMPARE(store.storeTicketLine(first), TicketStoreResult::Stored);
+        QCOMPARE(store.storeTicketLine(first), TicketStoreResult::AlreadyStored);
         QCOMPARE(countRows(billDb(), QStringLiteral("Bill")), 1);
         QCOMPARE(store.storeTicketLine(second), TicketStoreResult::Stored);
         QCOMPARE(store.storeTicketLine(ticketLine({.serial = "07", .time = "100000"})),
@@ -212,7 +212,7 @@ private slots:
 
         const QString bad = ticketLine({.date = "000000"});
         QCOMPARE(store.storeTicketLine(bad), TicketStoreResult::RejectedKept);
-        QCOMPARE(store.storeTicketLine(bad), TicketStoreResult::RejectedKept);
+        QCOMPARE(store.storeTicketLine(bad), TicketStoreResult::AlreadyStored);
         QCOMPARE(countRows(billDb(), QStringLiteral("BillRejected")), 1);
     }
 

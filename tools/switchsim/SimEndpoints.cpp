@@ -1,7 +1,6 @@
 #include "SimEndpoints.h"
 
 #include <QSocketNotifier>
-#include <QTcpSocket>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -13,51 +12,10 @@ namespace pabx::sim {
 
 SimTcpServer::SimTcpServer(SwitchSimulator& simulator, QObject* parent)
     : QObject(parent), simulator_(simulator) {
-    connect(&server_, &QTcpServer::newConnection, this, &SimTcpServer::acceptClient);
-}
-
-SimTcpServer::~SimTcpServer() {
-    close();
-}
-
-bool SimTcpServer::listen(const QHostAddress& address, quint16 port) {
-    return server_.listen(address, port);
-}
-
-void SimTcpServer::close() {
-    server_.close();
-    dropClient();
-}
-
-void SimTcpServer::acceptClient() {
-    while (QTcpSocket* socket = server_.nextPendingConnection()) {
-        dropClient();
-        client_ = socket;
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-            if (socket == client_)
-                simulator_.receive(this, socket->readAll());
-        });
-        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-            if (socket == client_)
-                dropClient();
-        });
-        simulator_.attach(this);
-    }
-}
-
-void SimTcpServer::dropClient() {
-    if (!client_)
-        return;
-    QTcpSocket* socket = std::exchange(client_, nullptr);
-    simulator_.detach(this);
-    socket->disconnect(this);
-    socket->abort();
-    socket->deleteLater();
-}
-
-void SimTcpServer::sendBytes(const QByteArray& bytes) {
-    if (client_)
-        client_->write(bytes);
+    connect(&server_, &SingleClientServer::clientConnected, this, [this] { simulator_.attach(this); });
+    connect(&server_, &SingleClientServer::clientGone, this, [this] { simulator_.detach(this); });
+    connect(&server_, &SingleClientServer::received, this,
+            [this](const QByteArray& bytes) { simulator_.receive(this, bytes); });
 }
 
 SimPty::SimPty(SwitchSimulator& simulator, QObject* parent) : QObject(parent), simulator_(simulator) {}

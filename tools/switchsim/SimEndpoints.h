@@ -1,14 +1,12 @@
 #pragma once
 
+#include "SingleClientServer.h"
 #include "SwitchSimulator.h"
 
-#include <QHostAddress>
 #include <QObject>
-#include <QTcpServer>
 #include <memory>
 
 class QSocketNotifier;
-class QTcpSocket;
 
 namespace pabx::sim {
 
@@ -18,24 +16,20 @@ class SimTcpServer final : public QObject, public SimEndpoint {
     Q_OBJECT
 public:
     SimTcpServer(SwitchSimulator& simulator, QObject* parent = nullptr);
-    ~SimTcpServer() override;
+    ~SimTcpServer() override { close(); }
 
-    bool listen(const QHostAddress& address, quint16 port);
-    quint16 port() const { return server_.serverPort(); }
+    bool listen(const QHostAddress& address, quint16 port) { return server_.listen(address, port); }
+    quint16 port() const { return server_.port(); }
     QString errorString() const { return server_.errorString(); }
     // Stops listening and drops the console's connection.
-    void close();
-    bool hasClient() const { return client_ != nullptr; }
+    void close() { server_.close(); }
+    bool hasClient() const { return server_.hasClient(); }
 
-    void sendBytes(const QByteArray& bytes) override;
+    void sendBytes(const QByteArray& bytes) override { server_.send(bytes); }
 
 private:
-    void acceptClient();
-    void dropClient();
-
     SwitchSimulator& simulator_;
-    QTcpServer server_;
-    QTcpSocket* client_ = nullptr;
+    SingleClientServer server_;
 };
 
 // The switch's serial port, as a pseudo-terminal whose device the console opens as its port.

@@ -2,8 +2,8 @@
 
 #include "SwitchSimulator.h"
 #include "link/Codecs.h"
-#include "params/ExtCodec.h"
-#include "params/ExtItems.h"
+#include "params/extensions/ExtCodec.h"
+#include "params/extensions/ExtItems.h"
 
 #include <memory>
 

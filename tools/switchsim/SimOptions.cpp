@@ -20,6 +20,9 @@ struct Names {
     static inline const QString FirstSerial = QStringLiteral("first-serial");
     static inline const QString Verbose = QStringLiteral("verbose");
     static inline const QString StdinControl = QStringLiteral("stdin-control");
+    static inline const QString NoModule = QStringLiteral("no-module");
+    static inline const QString ModulePort = QStringLiteral("module-port");
+    static inline const QString ForwardPeer = QStringLiteral("forward-peer");
 };
 
 bool readNumber(const QCommandLineParser& parser, const QString& name, double minimum, double maximum,
@@ -41,8 +44,10 @@ void addSimOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(QStringLiteral(
         "Plays a ZR-612C switch on its line protocol: answers keep-alives, echoes settings, sends call "
         "tickets until they are acknowledged and reports line-state events.\n"
+        "It also answers the network module's configuration datagrams on UDP, and can play the peer "
+        "that tickets are forwarded to.\n"
         "With --stdin-control it reads commands from standard input: silent, talk, ticket [N], "
-        "event, quit."));
+        "event, peer LINE, quit."));
     parser.addHelpOption();
     parser.addOptions({
         {Names::Listen, QStringLiteral("TCP address to listen on (default 127.0.0.1)."),
@@ -70,6 +75,15 @@ void addSimOptions(QCommandLineParser& parser) {
          QStringLiteral("XX")},
         {Names::Verbose, QStringLiteral("Print every line received (<-) and sent (->).")},
         {Names::StdinControl, QStringLiteral("Read control commands from standard input.")},
+        {Names::NoModule, QStringLiteral("Do not answer the network module's configuration datagrams.")},
+        {Names::ModulePort,
+         QStringLiteral(
+             "UDP port of the network module's configuration (default 50000; 0 picks a free one)."),
+         QStringLiteral("PORT")},
+        {Names::ForwardPeer,
+         QStringLiteral("Also listen as the ticket forwarding peer on this TCP port (0 picks a free one); "
+                        "prints every line received."),
+         QStringLiteral("PORT")},
     });
 }
 
@@ -78,8 +92,11 @@ std::optional<SimOptions> readSimOptions(const QCommandLineParser& parser, QStri
     if (parser.isSet(Names::Listen))
         options.listenAddress = parser.value(Names::Listen);
     double port = options.port, extensions = options.extensions, trunks = options.trunks, seed = 0;
+    double modulePort = options.modulePort, forwardPeerPort = -1;
     const bool numbersOk =
         readNumber(parser, Names::Port, 0, 65535, port, error) &&
+        readNumber(parser, Names::ModulePort, 0, 65535, modulePort, error) &&
+        readNumber(parser, Names::ForwardPeer, 0, 65535, forwardPeerPort, error) &&
         readNumber(parser, Names::TicketInterval, 0, 86400, options.ticketInterval, error) &&
         readNumber(parser, Names::EventInterval, 0, 86400, options.eventInterval, error) &&
         readNumber(parser, Names::ResendInterval, 0.1, 86400, options.resendInterval, error) &&
@@ -90,6 +107,10 @@ std::optional<SimOptions> readSimOptions(const QCommandLineParser& parser, QStri
     if (!numbersOk)
         return std::nullopt;
     options.port = int(port);
+    options.modulePort = int(modulePort);
+    if (forwardPeerPort >= 0)
+        options.forwardPeerPort = int(forwardPeerPort);
+    options.networkModule = !parser.isSet(Names::NoModule);
     options.extensions = int(extensions);
     options.trunks = int(trunks);
     options.seed = quint32(seed);

@@ -24,6 +24,11 @@ struct SimOptions {
     std::optional<int> firstSerial; // serial of the first ticket, 0-255 (two hexadecimal digits)
     bool verbose = false;           // print every line in both directions
     bool stdinControl = false;      // read control commands from standard input
+    bool networkModule = true;      // answer the network module's configuration datagrams
+    int modulePort = 50000;         // UDP port of the module's configuration (0: any free port)
+
+    // Also play the ticket forwarding peer on this TCP port (0: any free port).
+    std::optional<int> forwardPeerPort;
 };
 
 // Declares the options on the parser (with --help).

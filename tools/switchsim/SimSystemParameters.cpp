@@ -2,8 +2,8 @@
 
 #include "SwitchSimulator.h"
 #include "link/Codecs.h"
-#include "params/SysParaCodec.h"
-#include "params/SysParaTable.h"
+#include "params/system/SysParaCodec.h"
+#include "params/system/SysParaTable.h"
 
 #include <QHash>
 #include <memory>

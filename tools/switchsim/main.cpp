@@ -1,5 +1,7 @@
 // pabx-switchsim: a ZR-612C switch on TCP (and on a pseudo-terminal) for the console to talk to.
 #include "SimEndpoints.h"
+#include "SimForwardPeer.h"
+#include "SimNetworkModule.h"
 #include "SimOptions.h"
 #include "SwitchSimulator.h"
 
@@ -21,8 +23,8 @@ void say(const QString& text) {
     std::fflush(stdout);
 }
 
-// One command from standard input: silent, talk, ticket [N], event, quit.
-void runControl(SwitchSimulator& simulator, const QString& input) {
+// One command from standard input: silent, talk, ticket [N], event, peer LINE, quit.
+void runControl(SwitchSimulator& simulator, SimForwardPeer* peer, const QString& input) {
     const QStringList words = input.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.isEmpty())
         return;
@@ -37,11 +39,13 @@ void runControl(SwitchSimulator& simulator, const QString& input) {
             simulator.queueTicket();
     } else if (command == QLatin1String("event")) {
         simulator.sendNextEvent();
+    } else if (command == QLatin1String("peer") && peer && words.size() > 1) {
+        peer->sendLine(words.at(1));
     } else if (command == QLatin1String("quit")) {
         QCoreApplication::quit();
         return;
     } else {
-        say(QStringLiteral("Commands: silent, talk, ticket [N], event, quit"));
+        say(QStringLiteral("Commands: silent, talk, ticket [N], event, peer LINE, quit"));
         return;
     }
     say(QStringLiteral("ok: ") + input.simplified());
@@ -94,6 +98,13 @@ int main(int argc, char* argv[]) {
         say(QStringLiteral("Serial device: ") + pty->devicePath());
     }
 
+    // Without its UDP port (another simulator may hold it) the switch runs on without the module.
+    const std::unique_ptr<SimNetworkModule> module =
+        options->networkModule ? startNetworkModule(*options, server, say) : nullptr;
+    std::unique_ptr<SimForwardPeer> peer;
+    if (options->forwardPeerPort && !(peer = startForwardPeer(*options, say)))
+        return 1;
+
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, &simulator, &SwitchSimulator::tick);
     ticker.start(TickMs);
@@ -107,7 +118,7 @@ int main(int argc, char* argv[]) {
                 control->setEnabled(false); // end of input: run on without control
                 return;
             }
-            runControl(simulator, QString::fromLocal8Bit(line));
+            runControl(simulator, peer.get(), QString::fromLocal8Bit(line));
         });
     }
 
