@@ -1,6 +1,7 @@
 #include "app/Console.h"
 
 #include "app/CommandIds.h"
+#include "app/DataFileCheck.h"
 #include "app/frmMain.h"
 #include "commsetup/frmCommSetup.h"
 #include "core/AppState.h"
@@ -34,6 +35,7 @@
 #include "tickets/DailyTicketBackup.h"
 #include "tickets/LiveTicketGrid.h"
 #include "tickets/LiveTicketModel.h"
+#include "tickets/TicketDatabaseRecovery.h"
 #include "tickets/TicketPanel.h"
 #include "transfer/Transfers.h"
 #include "wakeup/WakeAlarmBar.h"
@@ -42,6 +44,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 namespace pabx {
 
@@ -64,6 +67,7 @@ Console::~Console() {
     parameterTables_.reset();
     pacedSender_.reset();
     dispatcher_.reset();
+    ticketRecovery_.reset();
     ticketStore_.reset();
     link_.reset();
     window_.reset();
@@ -92,6 +96,7 @@ bool Console::start() {
     prepareLineMonitor();
     window_ = std::make_unique<frmMain>(*lineState_);
     window_->setExitAction([this] { storeLastTicketSerial(); });
+    warnAboutDataFiles();
     createLink();
     plugParameterTables();
     plugTransfers();
@@ -125,7 +130,7 @@ void Console::createLink() {
     QObject::connect(dispatcher_.get(), &MessageDispatcher::ticketStoreFailed, window_.get(),
                      [this](const QString& warning) { showReadyWarning(warning); });
     QObject::connect(dispatcher_.get(), &MessageDispatcher::ticketStoreRecovered, window_.get(),
-                     [this] { clearReadyWarning(LinkText::TicketStoreFailed); });
+                     [this] { clearTicketStoreWarning(); });
 
     // The main window sends "CC0907" before every command and sets classes with confirmed sends.
     window_->setCommandSink(link_.get());
@@ -145,6 +150,11 @@ void Console::prepareTickets() {
     auto* panel = new TicketPanel;
     window_->setTicketPanel(panel, [panel] { panel->setDatesToToday(); });
     dispatcher_->setTicketStore(ticketStore_.get());
+    ticketRecovery_ = std::make_unique<TicketDatabaseRecovery>();
+    QObject::connect(dispatcher_.get(), &MessageDispatcher::ticketStoreFailed, ticketRecovery_.get(),
+                     &TicketDatabaseRecovery::storingFailed);
+    QObject::connect(dispatcher_.get(), &MessageDispatcher::ticketStoreRecovered, ticketRecovery_.get(),
+                     &TicketDatabaseRecovery::storingResumed);
 }
 
 // The switch tables of the parameter view: their panel in grpPara, a builder per view code, and
@@ -294,6 +304,26 @@ void Console::clearReadyWarning(const QString& warning) {
         return; // not shown, or replaced by another warning
     readyWarning_.clear();
     window_->setPaneText(Pane::Ready, readyPaneText_);
+}
+
+// A database file that cannot be written is named in the status bar and in a message, which
+// opens once the start is done, so the link runs while it waits for the operator; else databases
+// that every user of the computer can read are named once in the status bar.
+void Console::warnAboutDataFiles() {
+    const DataFileCheck check = checkDataFiles(directory_);
+    if (const QString status = dataFileStatusText(check); !status.isEmpty())
+        showReadyWarning(status);
+    if (const QString message = unwritableMessage(check); !message.isEmpty())
+        QTimer::singleShot(0, window_.get(), [message] { showMessage(message, MsgIcon::Warning); });
+}
+
+// Tickets are stored again: the pane names what still cannot be written, if anything.
+void Console::clearTicketStoreWarning() {
+    clearReadyWarning(LinkText::TicketStoreFailed);
+    DataFileCheck check = checkDataFiles(directory_);
+    check.readableByOthers.clear(); // said once at start
+    if (const QString status = dataFileStatusText(check); !status.isEmpty())
+        showReadyWarning(status);
 }
 
 void Console::openSignalMonitor() {

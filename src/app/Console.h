@@ -21,6 +21,7 @@ class PacedBatchLink;
 class PacedSender;
 class ParameterTables;
 class SwitchLink;
+class TicketDatabaseRecovery;
 class TicketForwarder;
 class Transfers;
 class WakeAlarmBar;
@@ -68,6 +69,8 @@ private:
     void openLink();
     void setUpForwarding();
     void plugParameterTables();
+    void warnAboutDataFiles();
+    void clearTicketStoreWarning();
     void startTicketBackup();
     // The ready pane shows a warning while its cause lasts, then what it said before.
     void showReadyWarning(const QString& warning);
@@ -88,6 +91,7 @@ private:
     std::unique_ptr<MessageDispatcher> dispatcher_;
     std::unique_ptr<PacedSender> pacedSender_;
     std::unique_ptr<BillTicketStore> ticketStore_;
+    std::unique_ptr<TicketDatabaseRecovery> ticketRecovery_;
     std::unique_ptr<frmSignalMonitor> signalMonitor_;
     std::unique_ptr<TicketForwarder> forwarder_;
     std::unique_ptr<frmCommSetup> commSetup_;

@@ -15,6 +15,18 @@ inline QString fileNotFound(const QString& name) {
     return QStringLiteral("找不到文件“%1”。").arg(name);
 }
 
+// A database file (or a journal file of one) that cannot be written: the console keeps running,
+// but a ticket it cannot store is not acknowledged, so the switch keeps it and sends it again.
+inline const QString DatabaseNotWritable =
+    QStringLiteral("以下数据库文件无法写入：\n%1\n\n") +
+    QStringLiteral("系统继续运行，但无法保存的话单不会向交换机确认，") +
+    QStringLiteral("交换机将保留并重发这些话单，参数修改也无法保存。") +
+    QStringLiteral("请检查这些文件的权限和磁盘空间，恢复后话单将自动继续保存。");
+inline const QString DatabaseNotWritableStatus = QStringLiteral("数据库文件无法写入：%1");
+// Databases that every user of the computer can read (call records, password hashes, PINs).
+inline const QString DatabaseReadableByOthers =
+    QStringLiteral("%1可被本机所有用户读取，建议改为仅本用户可读写（chmod 600）");
+
 } // namespace pabx::CoreText
 
 // Failures of copies, checks and replacements of the database files. Each is followed by the

@@ -1,12 +1,12 @@
 #include "core/SaveClass.h"
 
+#include "core/Gbk.h"
+#include "core/PrivateFiles.h"
+
 #include <QFile>
 #include <QtEndian>
-
 #include <cmath>
 #include <optional>
-
-#include "core/Gbk.h"
 
 namespace pabx {
 
@@ -157,7 +157,7 @@ void SaveClass::SaveAllData(SettingKind kind, const QVariant& value, int firstSl
     QByteArray record = *bytes;
     record.append(RecordSize - record.size(), '\0');
     QFile file(path(kind));
-    if (!file.open(QIODevice::ReadWrite))
+    if (!createPrivateFile(file, QIODevice::ReadWrite) && !file.open(QIODevice::ReadWrite))
         return;
     for (int slot = firstSlot; slot <= lastSlot; ++slot) {
         if (!file.seek(qint64(slot - 1) * RecordSize) || file.write(record) != RecordSize)

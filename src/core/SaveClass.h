@@ -47,6 +47,7 @@ inline constexpr int WakeTime = 6;            // HHMM
 //   text kinds  16-bit little-endian byte count n (n <= 126), then n bytes of GBK text
 // Every read opens, reads and closes the file; any error yields the kind's empty value
 // (false, 0, 0.0, ""). Any write error is ignored, so an over-long text is simply not stored.
+// A file is created on its first write, for its owner alone (0600).
 class SaveClass {
 public:
     static constexpr int RecordSize = 128;

@@ -2,6 +2,7 @@
 
 #include "core/CorpIni.h"
 #include "core/Gbk.h"
+#include "core/PrivateFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,7 +24,7 @@ CorpIniOutcome writeDefaultCorpIni(const QString& directory) {
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
         return CorpIniOutcome::AlreadyPresent;
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    if (!createPrivateFile(file, QIODevice::WriteOnly))
         return CorpIniOutcome::Failed;
     const QByteArray bytes = toGbk(corpIniText());
     return file.write(bytes) == bytes.size() && file.flush() ? CorpIniOutcome::Written

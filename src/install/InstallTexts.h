@@ -37,6 +37,7 @@ inline const QString AlreadyInstalled =
 inline const QString LeftoverJournal = QStringLiteral(
     "%1 is left over from a former database: move it away before installing. Nothing was changed.");
 inline const QString CannotCreateDirectory = QStringLiteral("Cannot create the directory %1.");
+inline const QString CannotCreateFile = QStringLiteral("Cannot create the file %1.");
 inline const QString CannotHash = QStringLiteral("The password of %1 could not be hashed.");
 inline const QString DatabaseFailed = QStringLiteral("Creating %1 failed: %2");
 inline const QString CannotPlace = QStringLiteral("Cannot put %1 into place.");

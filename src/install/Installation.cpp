@@ -1,6 +1,7 @@
 #include "install/Installation.h"
 
 #include "core/Databases.h"
+#include "core/PrivateFiles.h"
 #include "install/DeliveredRows.h"
 #include "install/InstallTexts.h"
 #include "install/Schema.h"
@@ -74,6 +75,14 @@ void buildDatabase(const QString& path, const QStringList& schema, const RowDeli
         throw *failed;
 }
 
+// The file SQLite builds the database in, made first for its owner alone: SQLite keeps the
+// permissions of an existing file and gives its journal files the same.
+void createDatabaseFile(const QString& path) {
+    QFile file(path);
+    if (!createPrivateFile(file, QIODevice::WriteOnly))
+        throw SqlError(InstallText::CannotCreateFile.arg(path));
+}
+
 std::optional<QMap<ReservedAccount, QString>> hashPasswords(const InstallOptions& options,
                                                             InstallResult& result, QString* error) {
     QMap<ReservedAccount, QString> hashes;
@@ -112,7 +121,7 @@ InstallResult createInstallation(const InstallOptions& options) {
     const QDir dir(QDir::cleanPath(QDir(options.directory).absolutePath()));
     if (std::optional<InstallResult> refused = refusal(dir))
         return *refused;
-    if (!QDir().mkpath(dir.path()))
+    if (!makePrivateDirectory(dir.path()))
         return failure(InstallResult::Failed, InstallText::CannotCreateDirectory.arg(dir.path()));
 
     InstallResult result;
@@ -126,6 +135,8 @@ InstallResult createInstallation(const InstallOptions& options) {
         return failure(InstallResult::Failed, InstallText::CannotCreateDirectory.arg(staging.path()));
     const QDir stagingDir(staging.path());
     try {
+        createDatabaseFile(stagingDir.filePath(SwitchDbFile));
+        createDatabaseFile(stagingDir.filePath(BillDbFile));
         buildDatabase(stagingDir.filePath(SwitchDbFile), switchSchema(), [&](const QSqlDatabase& db) {
             deliverSystemRows(db);
             deliverPortRows(db);

@@ -1,14 +1,11 @@
 #include "link/MessageDispatcher.h"
 
-#include "core/Prompter.h"
 #include "link/LinkTexts.h"
 #include "link/MessageHandlers.h"
 #include "link/SwitchLink.h"
 #include "link/SwitchMessage.h"
 #include "link/TicketForwarding.h"
 #include "link/TicketStore.h"
-
-#include <QTimer>
 
 namespace pabx {
 
@@ -26,18 +23,15 @@ void MessageDispatcher::registerOwnTypes(MessageHandlers& handlers) {
     handlers.registerHandler(QStringLiteral("02"), consumed);
     handlers.registerHandler(QStringLiteral("38"), consumed);
     handlers.registerHandler(QStringLiteral("39"), consumed);
-    // The upgrade is complete, whatever the payload. The box is shown after the receive tick, so
-    // reception goes on while the operator reads it.
-    handlers.registerHandler(QStringLiteral("05"), [this](const QString&) {
-        QTimer::singleShot(0, this, [] { showMessage(LinkText::UpgradeComplete, MsgIcon::Warning); });
-    });
-    // Keep-alive: only the exact line counts.
-    handlers.registerHandler(QStringLiteral("09"), [this](const QString& line) {
-        if (line == KeepAliveLine)
+    // The upgrade is complete, whatever the payload.
+    handlers.registerHandler(QStringLiteral("05"), [this](const QString&) { upgradeNotice_.received(); });
+    // Keep-alive (only the exact line counts) and sign of life (type 13, whatever follows).
+    const MessageHandler alive = [this](const QString& line) {
+        if (isSignOfLife(line))
             link_.markAlive();
-    });
-    // Sign of life, whatever follows.
-    handlers.registerHandler(QStringLiteral("13"), [this](const QString&) { link_.markAlive(); });
+    };
+    handlers.registerHandler(QStringLiteral("09"), alive);
+    handlers.registerHandler(QStringLiteral("13"), alive);
 }
 
 void MessageDispatcher::ComDataHandling(const QString& line) {
@@ -60,25 +54,25 @@ void MessageDispatcher::ComDataHandling(const QString& line) {
 }
 
 void MessageDispatcher::handleTicket(const QString& line) {
-    const QString serial = line.mid(4, SerialLength);
-    // A line too short to carry a serial is never taken for a repeat: the store keeps it.
-    const bool repeat = serial.size() == SerialLength && serial == lastTicketSerial_;
-    if (repeat) {
-        acknowledgeTicket(serial);
+    // A ticket with the last serial is not always a repeat: a switch that restarted its numbering
+    // (after a reset or a power cut) gives its next new ticket the serial of the last one. So every
+    // ticket goes to the store, which compares it with the newest ticket it holds: a resend is
+    // acknowledged without being stored again, a different ticket is stored.
+    const TicketStoreResult result = storeTicket(line);
+    if (result == TicketStoreResult::Failed)
         return;
-    }
-    if (!storeNewTicket(line))
+    acknowledgeTicket(line.mid(4, SerialLength));
+    // The peer gets each ticket once, when it is committed: a resend was forwarded when it first
+    // came, and a ticket the store refused is forwarded when the switch sends it again.
+    if (result == TicketStoreResult::AlreadyStored)
         return;
-    acknowledgeTicket(serial);
-    // The peer gets each ticket once, when it is taken as new: a repeat was forwarded when it
-    // first came, and a ticket the store refused is forwarded when the switch sends it again.
     if (TicketForwarding* forwarding = link_.forwarding())
         forwarding->ForwardTicket(line);
 }
 
-bool MessageDispatcher::storeNewTicket(const QString& line) {
+TicketStoreResult MessageDispatcher::storeTicket(const QString& line) {
     if (!ticketStore_)
-        return false;
+        return TicketStoreResult::Failed;
     TicketStoreResult result = TicketStoreResult::Failed;
     try {
         result = ticketStore_->storeTicketLine(line);
@@ -87,7 +81,7 @@ bool MessageDispatcher::storeNewTicket(const QString& line) {
     }
     if (result == TicketStoreResult::Failed) {
         setStoreFailing(true);
-        return false;
+        return result;
     }
     setStoreFailing(false);
     const QString serial = line.mid(4, SerialLength);
@@ -95,7 +89,7 @@ bool MessageDispatcher::storeNewTicket(const QString& line) {
         lastTicketSerial_ = serial;
         storeLastTicketSerial();
     }
-    return true;
+    return result;
 }
 
 void MessageDispatcher::acknowledgeTicket(const QString& serial) {

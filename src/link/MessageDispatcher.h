@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/SaveClass.h"
+#include "link/TicketStore.h"
+#include "link/UpgradeNotice.h"
 
 #include <QObject>
 #include <QString>
@@ -13,10 +15,11 @@ class TicketStore;
 
 // ComDataHandling: every received line passes here. It shows the line in the signal monitor,
 // tolerates one stray character in front of the frame, and routes the line by its message type
-// to the handler its owner registered. Call tickets (type 65) are handled here: a new ticket is
+// to the handler its owner registered. Call tickets (type 65) are handled here: a ticket is
 // committed by the ticket store before the switch gets its acknowledgement, so the switch keeps
 // sending a ticket the console could not store; a committed ticket then goes to the forwarding
-// service, so the peer gets every ticket once and in order.
+// service, so the peer gets every ticket once and in order. The store, not the serial, tells a
+// resend from a new ticket (a switch that restarted its numbering repeats serials).
 class MessageDispatcher final : public QObject {
     Q_OBJECT
 public:
@@ -32,7 +35,7 @@ public:
     // One received line, without its CR. Never throws; a failing handler is skipped.
     void ComDataHandling(const QString& line);
 
-    // The serial of the last ticket accepted, as kept in String slot 2 whenever it changes.
+    // The serial of the last ticket stored, as kept in String slot 2 whenever it changes.
     const QString& LastTicketSerial() const { return lastTicketSerial_; }
     // Start: LastTicketSerial := String slot 2. Exit: String slot 2 := LastTicketSerial.
     void loadLastTicketSerial();
@@ -48,8 +51,8 @@ signals:
 
 private:
     void handleTicket(const QString& line);
-    // Stores a new ticket; true when it is committed (decoded or kept raw) and may be acknowledged.
-    bool storeNewTicket(const QString& line);
+    // Hands a ticket to the store and keeps the failure warning and the last serial up to date.
+    TicketStoreResult storeTicket(const QString& line);
     void setStoreFailing(bool failing);
     void acknowledgeTicket(const QString& serial);
 
@@ -59,6 +62,7 @@ private:
     TicketStore* ticketStore_ = nullptr;
     QString lastTicketSerial_;
     bool storeFailing_ = false;
+    UpgradeNotice upgradeNotice_;
 };
 
 } // namespace pabx

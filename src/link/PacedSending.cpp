@@ -26,6 +26,7 @@ PacedSender::~PacedSender() = default;
 bool PacedSender::SendAndConfirm(const QString& command) {
     link_.clearLastLine();
     for (int attempt = 1; attempt <= Tries; ++attempt) {
+        link_.awaitEcho(command);
         link_.SendCommand(command);
         if (WaitForEcho(command)) {
             SetProgressBarValue();
@@ -42,18 +43,20 @@ bool PacedSender::WaitForEcho(const QString& command) {
         return false;
     int quietPolls = 0;
     for (;;) {
-        if (link_.LastLine() == command)
+        if (link_.echoReceived(command))
             return true;
-        if (link_.LastLine() != rememberedLine_) {
-            rememberedLine_ = link_.LastLine();
-            SetProgressBarValue(); // any new reply moves the bar
-        }
+        stepForNewReplies();
         if (clock().now() - link_.LastLineTime() >= QuietGapSeconds)
             ++quietPolls;
         WaitSeconds(PollSeconds);
         if (quietPolls >= QuietPollLimit)
             return false;
     }
+}
+
+void PacedSender::stepForNewReplies() {
+    for (; countedReplies_ < link_.repliesReceived(); ++countedReplies_)
+        SetProgressBarValue();
 }
 
 void PacedSender::WaitSeconds(double seconds) {
@@ -73,6 +76,7 @@ ProgressDisplay& PacedSender::display() {
 }
 
 void PacedSender::ShowProgress(int maximum) {
+    countedReplies_ = link_.repliesReceived(); // what came before the batch does not move its bar
     display().showProgress(maximum);
 }
 
@@ -80,7 +84,9 @@ void PacedSender::SetProgressBarValue() {
     if (!display_)
         return; // no progress window was ever shown: nothing to move
     ProgressDisplay& bar = *display_;
-    bar.setValue(bar.value() >= bar.maximum() ? 0 : bar.value() + 1);
+    // Lines the batch did not count (a ticket, a line-state event) must not wrap the bar to 0.
+    if (bar.value() < bar.maximum())
+        bar.setValue(bar.value() + 1);
 }
 
 void PacedSender::HideProgress() {

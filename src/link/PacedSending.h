@@ -33,14 +33,15 @@ public:
 
     // Sends the command and waits for its echo, up to four tries; true once echoed.
     bool SendAndConfirm(const QString& command);
-    // Waits while the switch keeps talking; true as soon as LastLine equals the command, false
-    // about 1.1 s after the switch fell silent.
+    // Waits while the switch keeps talking; true as soon as the link has received the echo of the
+    // command SendAndConfirm sent (whatever lines followed it), false about 1.1 s after the switch
+    // fell silent. Every reply line received meanwhile moves the progress bar one step.
     bool WaitForEcho(const QString& command);
     // Processes events until the seconds have passed.
     void WaitSeconds(double seconds);
 
     void ShowProgress(int maximum);
-    // One step further; at (or past) the maximum the bar starts again at 0.
+    // One step further; a bar at its maximum stays there.
     void SetProgressBarValue();
     void HideProgress();
     // The operator closed the progress window, or the link is down.
@@ -52,12 +53,14 @@ public:
 
 private:
     ProgressDisplay& display();
+    // One step per reply line received since the last look.
+    void stepForNewReplies();
 
     SwitchLink& link_;
     ProgressDisplay* display_ = nullptr;
     std::unique_ptr<ProgressDisplay> ownDisplay_;
     EventPump pump_;
-    QString rememberedLine_; // kept between calls; only decides whether the bar moves
+    quint64 countedReplies_ = 0; // reply lines the bar has already moved for
 };
 
 } // namespace pabx

@@ -80,6 +80,7 @@ void SwitchLink::ClearSendQueue() {
 void SwitchLink::ClearBuffers() {
     sendQueue_.clear();
     receiveBuffer_.clear();
+    arrivals_.clear();
 }
 
 QStringList SwitchLink::queuedLines() const {
@@ -105,6 +106,8 @@ void SwitchLink::sendTick() {
     const QString text = sendQueue_.front() + QLatin1Char('\r');
     if (!transport_->write(text.toLatin1()))
         return; // kept at the front, tried again next tick
+    if (echoState_ == EchoState::Queued && sendQueue_.front() == awaitedEcho_)
+        echoState_ = EchoState::Sent;
     sendQueue_.pop_front();
     if (monitorOn_)
         monitorLog_.addSent(TimeStamp(), text);
@@ -121,7 +124,11 @@ void SwitchLink::receiveTick() {
     if (forwarding_)
         guarded([this] { forwarding_->ServiceRetrans(); });
     if (transport_->isConnected()) {
-        guarded([this] { receiveBuffer_.append(transport_->readAll()); });
+        guarded([this] {
+            const QByteArray bytes = transport_->readAll();
+            receiveBuffer_.append(bytes);
+            noteSignsOfLife(bytes);
+        });
         if (const std::optional<QString> line = receiveBuffer_.takeLine()) {
             rememberLastLine(*line);
             if (lineHandler_)
@@ -134,12 +141,33 @@ void SwitchLink::receiveTick() {
         receiveTimer_->start();
 }
 
+void SwitchLink::noteSignsOfLife(const QByteArray& bytes) {
+    arrivals_.append(bytes);
+    while (const std::optional<QString> line = arrivals_.takeLine()) {
+        const std::optional<QString> frame = correctedFrame(*line);
+        if (frame && isSignOfLife(*frame))
+            markAlive();
+    }
+}
+
 void SwitchLink::rememberLastLine(const QString& line) {
     const QString frame = correctedFrame(line).value_or(line);
     if (isSupervisionLine(frame))
         return;
     lastLine_ = frame;
     lastLineTime_ = clock().now();
+    ++repliesReceived_;
+    if (echoState_ == EchoState::Sent && frame == awaitedEcho_)
+        echoState_ = EchoState::Received;
+}
+
+void SwitchLink::awaitEcho(const QString& line) {
+    awaitedEcho_ = line;
+    echoState_ = EchoState::Queued;
+}
+
+bool SwitchLink::echoReceived(const QString& line) const {
+    return echoState_ == EchoState::Received && awaitedEcho_ == line;
 }
 
 bool SwitchLink::aliveWithinWindow() const {

@@ -86,11 +86,25 @@ public:
     qsizetype receivedPending() const { return receiveBuffer_.pending(); }
     double LastLineTime() const { return lastLineTime_; }
     void clearLastLine() { lastLine_.clear(); }
+    // Lines that have set LastLine so far in this run (the progress of a wait counts them).
+    quint64 repliesReceived() const { return repliesReceived_; }
+
+    // --- Echo of a confirmed send --------------------------------------------------------------
+    // Names the line whose echo a wait is about to look for; call it before queueing the line.
+    // The link notes the echo in the receive tick where it arrives, so it is seen even when other
+    // lines follow at once and replace LastLine before the wait looks again. Only an echo
+    // received after the line went out counts: an earlier echo of the same text does not.
+    void awaitEcho(const QString& line);
+    // True once the awaited line has come back after it was sent.
+    bool echoReceived(const QString& line) const;
 
     // --- Supervision ---------------------------------------------------------------------------
     // Result of the last supervision tick: a sign of life arrived within the last 31 s.
     bool LinkUp() const { return linkUp_; }
-    // The switch has just shown a sign of life: LastAliveTime := now, in whole seconds.
+    // The switch has just shown a sign of life: LastAliveTime := now, in whole seconds. The receive
+    // tick calls it as soon as a keep-alive or type-13 line arrives, even while older lines still
+    // wait their turn in the receive buffer (a block reply of 512 lines takes 25.6 s to work
+    // through), and the dispatcher again when the line's turn comes.
     void markAlive();
     std::optional<qint64> LastAliveTime() const { return lastAliveTime_; }
 
@@ -140,11 +154,17 @@ private:
     void setStateText(const QString& text);
     void setPortText(const QString& text);
     void rememberLastLine(const QString& line);
+    // Marks the link alive for every keep-alive or sign of life among the bytes just read.
+    void noteSignsOfLife(const QByteArray& bytes);
+
+    // Where the awaited line stands: still queued, written to the transport, received back.
+    enum class EchoState { None, Queued, Sent, Received };
 
     LinkKind kind_;
     std::unique_ptr<SwitchTransport> transport_;
     std::deque<QString> sendQueue_;
     LineAssembler receiveBuffer_;
+    LineAssembler arrivals_; // the same bytes, cut into lines as they arrive
     std::function<void(const QString&)> lineHandler_;
     std::function<void()> parameterCheck_;
     TicketForwarding* forwarding_ = nullptr;
@@ -160,6 +180,9 @@ private:
     std::optional<qint64> lastAliveTime_; // nothing until the switch's first sign of life
     QString lastLine_;
     double lastLineTime_ = 0;
+    quint64 repliesReceived_ = 0;
+    QString awaitedEcho_;
+    EchoState echoState_ = EchoState::None;
     int reconnectCounter_ = 0;
 
     bool sendTimerEnabled_ = false;

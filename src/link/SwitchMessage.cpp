@@ -16,6 +16,10 @@ QString messageTypeOf(const QString& frame) {
     return frame.size() < 4 ? QString() : frame.mid(2, 2);
 }
 
+bool isSignOfLife(const QString& frame) {
+    return frame == KeepAliveLine || messageTypeOf(frame) == QLatin1String("13");
+}
+
 bool isSupervisionLine(const QString& frame) {
     return frame.startsWith(QLatin1String("CC13")) || frame.startsWith(QLatin1String("CC09"));
 }

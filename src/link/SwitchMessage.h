@@ -19,6 +19,8 @@ QString messageTypeOf(const QString& frame);
 
 // Keep-alive (type 09) and sign-of-life (type 13) lines never count as a reply to a command.
 bool isSupervisionLine(const QString& frame);
+// What keeps the link up: the exact keep-alive "CC0909", or any type-13 line.
+bool isSignOfLife(const QString& frame);
 
 // A line fit to go to the switch as a command: "CC", two decimal digits, then only ASCII letters
 // and digits (the payload's hexadecimal, dial or decimal digits).

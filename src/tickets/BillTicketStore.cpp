@@ -54,7 +54,7 @@ TicketStoreResult BillTicketStore::storeDecoded(const DecodedTicket& ticket) {
     if (!readNewestTicket(&newest))
         return TicketStoreResult::Failed;
     if (newest && sameStoredFields(*newest, ticket))
-        return TicketStoreResult::Stored;
+        return TicketStoreResult::AlreadyStored;
 
     const std::optional<Destination> destination = LookupDest(switchDb(), ticket.called);
     if (!destination)
@@ -87,7 +87,7 @@ TicketStoreResult BillTicketStore::keepRejected(const QString& line) {
     if (!newest.exec(QStringLiteral("SELECT RawLine FROM BillRejected ORDER BY ID DESC LIMIT 1")))
         return TicketStoreResult::Failed;
     if (newest.next() && newest.value(0).toString() == line)
-        return TicketStoreResult::RejectedKept;
+        return TicketStoreResult::AlreadyStored;
 
     QSqlQuery insert(billDb());
     insert.prepare(QStringLiteral("INSERT INTO BillRejected (RawLine, ReceivedTime) VALUES (?, ?)"));

@@ -23,8 +23,9 @@ struct StoredTicket {
 //
 // A ticket identical in every stored field to the newest ticket in Bill is the switch sending
 // again a ticket whose acknowledgement was lost (the console stopped between the commit and the
-// acknowledgement); it is acknowledged and not stored twice. A line identical to the newest
-// rejected line is treated the same way.
+// acknowledgement, or its acknowledgement was lost on the way): AlreadyStored, it is not stored
+// twice. A line identical to the newest rejected line is treated the same way. Any other ticket
+// is stored, whatever its serial.
 class BillTicketStore final : public QObject, public TicketStore {
     Q_OBJECT
 public:

@@ -12,6 +12,7 @@
 #include "monitor/LineState.h"
 #include "operators/CurrentOperator.h"
 #include "operators/Rights.h"
+#include "support/ReadOnlyFile.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempInstallation.h"
 #include "tickets/TicketTexts.h"
@@ -46,6 +47,10 @@ void makeDatabases(const QString& dir, int version, bool withBill = true) {
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+    // The owner's alone, as an installation makes them.
+    for (const QString& name : {SwitchDbFile, BillDbFile})
+        QFile::setPermissions(dir + QLatin1Char('/') + name,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 } // namespace
 
@@ -115,6 +120,60 @@ private slots:
         QVERIFY(!second.start());
         QCOMPARE(prompter.lastText(), CoreText::AlreadyRunning);
         QCOMPARE(prompter.messages.last().icon, MsgIcon::Warning);
+    }
+
+    // A database file the console cannot write is named in the status bar and, once the start is
+    // done, in a message; the console runs on (it acknowledges no ticket it cannot store).
+    void unwritableDatabaseIsNamedAndTheConsoleRuns() {
+        test::TempInstallation installation;
+        QVERIFY2(installation.ok(), qPrintable(installation.error()));
+        closeDatabases(); // the console opens them itself
+        test::ReadOnlyFile readOnly(installation.file(BillDbFile));
+        if (!readOnly.ok())
+            QSKIP("Files cannot be made read-only here");
+        test::ScriptedPrompter prompter;
+        Console console(installation.path());
+        QVERIFY(console.start());
+        QVERIFY(prompter.messages.isEmpty()); // after the start: the link runs meanwhile
+        QCoreApplication::processEvents();
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages.first().icon, MsgIcon::Warning);
+        QVERIFY(prompter.lastText().contains(QDir::toNativeSeparators(installation.file(BillDbFile))));
+        QVERIFY(!prompter.lastText().contains(SwitchDbFile));
+        QCOMPARE(console.window().paneText(Pane::Ready), CoreText::DatabaseNotWritableStatus.arg(BillDbFile));
+    }
+
+    // Files the console makes in its directory are its user's alone; databases every user of the
+    // computer can read (an older installation) are named once in the status bar.
+    void databasesReadableByOthersAreNamed_data() {
+        QTest::addColumn<QStringList>("readable");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("owner only") << QStringList{} << QStringLiteral("就绪");
+        QTest::newRow("bill.mdb") << QStringList{BillDbFile}
+                                  << CoreText::DatabaseReadableByOthers.arg(BillDbFile);
+        QTest::newRow("both") << QStringList{SwitchDbFile, BillDbFile}
+                              << CoreText::DatabaseReadableByOthers.arg(SwitchDbFile + "、" + BillDbFile);
+    }
+    void databasesReadableByOthersAreNamed() {
+        QFETCH(QStringList, readable);
+        QFETCH(QString, status);
+        test::TempInstallation installation;
+        QVERIFY2(installation.ok(), qPrintable(installation.error()));
+        closeDatabases();
+        for (const QString& name : readable)
+            QVERIFY(
+                QFile::setPermissions(installation.file(name),
+                                      QFile::permissions(installation.file(name)) | QFileDevice::ReadOther));
+        test::ScriptedPrompter prompter;
+        Console console(installation.path());
+        QVERIFY(console.start());
+        QCoreApplication::processEvents();
+        QVERIFY(prompter.messages.isEmpty());
+        QCOMPARE(console.window().paneText(Pane::Ready), status);
+        const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                QFileDevice::ReadOther | QFileDevice::WriteOther;
+        QCOMPARE(QFile::permissions(installation.file("PABX.lock")) & (ownerOnly | others), ownerOnly);
     }
 
     void verificationAtStartFollowsLongSlot13_data() {

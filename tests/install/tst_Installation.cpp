@@ -1,6 +1,7 @@
 #include "core/CorpIni.h"
 #include "core/Databases.h"
 #include "core/Gbk.h"
+#include "core/SaveClass.h"
 #include "install/DeliveredRows.h"
 #include "install/Installation.h"
 #include "operators/Rights.h"
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sodium.h>
+#include <sys/stat.h>
 
 using namespace pabx;
 using install::ReservedAccount;
@@ -455,6 +457,37 @@ private slots:
         QCOMPARE(result.status, install::InstallResult::Failed);
         QVERIFY(result.generatedPasswords.isEmpty());
         QCOMPARE(directoryListing(dir.path()), QStringList{"plain-file"});
+    }
+
+    // Call records, password hashes and PINs: the program directory and every file in it are the
+    // owner's alone, whatever the umask of whoever installs.
+    void filesAreTheOwnersAloneWhateverTheUmask_data() {
+        QTest::addColumn<int>("umask");
+        QTest::newRow("000") << 0000;
+        QTest::newRow("022") << 0022;
+        QTest::newRow("277") << 0277;
+    }
+    void filesAreTheOwnersAloneWhateverTheUmask() {
+        QFETCH(int, umask);
+        installation_.reset();
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("home"));
+        const mode_t before = ::umask(mode_t(umask));
+        const bool installed = install::createInstallation(quickOptions(target)).ok();
+        SaveClass(target).writeLong(LongSlot::LinkKind, -1);
+        ::umask(before);
+        QVERIFY(installed);
+        const QFileDevice::Permissions all =
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+            QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QCOMPARE(QFile::permissions(target) & all,
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QStringList files = directoryListing(target);
+        QCOMPARE(files, (QStringList{"Long.sie", "Switch.Mdb", "bill.mdb", "corp.ini"}));
+        for (const QString& name : files)
+            QCOMPARE(QFile::permissions(QDir(target).filePath(name)) & all,
+                     QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
     void bothDatabasesAreInWalMode() {

@@ -13,11 +13,14 @@ using namespace pabx;
 Q_DECLARE_METATYPE(pabx::TicketStoreResult)
 
 namespace {
-// An 88-character ticket line with the given serial.
-QString ticket(const QString& serial) {
-    return QStringLiteral("CC65") + serial +
-           QStringLiteral("261214083000000000"
-                          "8001FFFF"
+// An 88-character ticket line with the given serial; "4A/B" is a ticket of serial 4A for another
+// call (another caller) than "4A".
+QString ticket(const QString& serialAndCall) {
+    const QString serial = serialAndCall.left(2);
+    const QString caller =
+        serialAndCall.endsWith(QLatin1String("/B")) ? QStringLiteral("8002") : QStringLiteral("8001");
+    return QStringLiteral("CC65") + serial + QStringLiteral("261214083000000000") + caller +
+           QStringLiteral("FFFF"
                           "00"
                           "FFFF"
                           "013912345678FFFFFFFFFFFF"
@@ -26,6 +29,11 @@ QString ticket(const QString& serial) {
                           "0000"
                           "000A"
                           "00000000");
+}
+
+// "4A" or "4A/B" back from a ticket line.
+QString callOf(const QString& line) {
+    return line.mid(4, 2) + (line.mid(24, 4) == QLatin1String("8002") ? QStringLiteral("/B") : QString());
 }
 
 using Result = TicketStoreResult;
@@ -113,49 +121,72 @@ private slots:
         QVERIFY(f.link.queuedLines().isEmpty());
     }
 
-    void upgradeCompleteWarnsWhateverThePayload() {
+    // The box opens after the receive tick, whatever the payload, and one at a time: notices that
+    // arrive while it is open (reception goes on underneath) open no box of their own.
+    void upgradeCompleteWarnsOneBoxAtATime() {
         test::ScriptedPrompter prompter;
         test::LinkFixture f;
         f.dispatcher.ComDataHandling("CC05");
         f.dispatcher.ComDataHandling("\nCC05XYZ");
-        QVERIFY(prompter.messages.isEmpty()); // shown after the receive tick, not inside it
+        QVERIFY(prompter.messages.isEmpty()); // not inside the receive tick
+        prompter.whileShown = [&] {
+            prompter.whileShown = {}; // while the operator reads, the switch sends 40 more
+            for (int i = 0; i < 40; ++i)
+                f.receive("CC05");
+            QCoreApplication::processEvents();
+        };
         QCoreApplication::processEvents();
-        QCOMPARE(prompter.texts(), (QStringList{LinkText::UpgradeComplete, LinkText::UpgradeComplete}));
+        QCOMPARE(prompter.texts(), QStringList{LinkText::UpgradeComplete});
         QCOMPARE(prompter.messages.first().icon, MsgIcon::Warning);
+
+        f.receive("CC05"); // after the box was closed: a new one
+        QCoreApplication::processEvents();
+        QCOMPARE(prompter.messages.size(), 2);
     }
 
-    // Each step: a ticket serial arrives and the store answers as given ("-" = not asked).
-    // Afterwards: what was acknowledged, what was committed and the last serial.
+    // Each step: a ticket arrives and the store answers as given (Stored when not scripted). The
+    // store may already hold tickets from before a restart of the console. Afterwards: what was
+    // acknowledged, what was committed during the run and the last serial.
     void tickets_data() {
         QTest::addColumn<QString>("initialSerial");
-        QTest::addColumn<QStringList>("serials");
+        QTest::addColumn<QStringList>("storedBefore");
+        QTest::addColumn<QStringList>("tickets");
         QTest::addColumn<QList<Result>>("answers");
         QTest::addColumn<QStringList>("acknowledged");
         QTest::addColumn<QStringList>("stored");
         QTest::addColumn<QString>("lastSerial");
-        QTest::newRow("new ticket") << "" << QStringList{"4A"} << QList<Result>{} << QStringList{"CC654A"}
-                                    << QStringList{"4A"} << "4A";
-        QTest::newRow("repeat of the last") << "" << QStringList{"4A", "4A"} << QList<Result>{}
-                                            << QStringList{"CC654A", "CC654A"} << QStringList{"4A"} << "4A";
+        QTest::newRow("new ticket") << "" << QStringList{} << QStringList{"4A"} << QList<Result>{}
+                                    << QStringList{"CC654A"} << QStringList{"4A"} << "4A";
+        QTest::newRow("repeat of the last")
+            << "" << QStringList{} << QStringList{"4A", "4A"} << QList<Result>{}
+            << QStringList{"CC654A", "CC654A"} << QStringList{"4A"} << "4A";
         QTest::newRow("same serial after another")
-            << "" << QStringList{"4A", "4B", "4A"} << QList<Result>{}
+            << "" << QStringList{} << QStringList{"4A", "4B", "4A"} << QList<Result>{}
             << QStringList{"CC654A", "CC654B", "CC654A"} << QStringList{"4A", "4B", "4A"} << "4A";
+        QTest::newRow("other call with the last serial")
+            << "" << QStringList{} << QStringList{"05", "05/B"} << QList<Result>{}
+            << QStringList{"CC6505", "CC6505"} << QStringList{"05", "05/B"} << "05";
         QTest::newRow("repeat after a restart")
-            << "4A" << QStringList{"4A", "4B"} << QList<Result>{} << QStringList{"CC654A", "CC654B"}
-            << QStringList{"4B"} << "4B";
+            << "4A" << QStringList{"4A"} << QStringList{"4A", "4B"} << QList<Result>{}
+            << QStringList{"CC654A", "CC654B"} << QStringList{"4B"} << "4B";
+        QTest::newRow("other call with the last serial after a restart")
+            << "05" << QStringList{"05"} << QStringList{"05/B"} << QList<Result>{} << QStringList{"CC6505"}
+            << QStringList{"05/B"} << "05";
         QTest::newRow("failed store is not acknowledged")
-            << "" << QStringList{"4A"} << QList<Result>{Result::Failed} << QStringList{} << QStringList{}
-            << "";
+            << "" << QStringList{} << QStringList{"4A"} << QList<Result>{Result::Failed} << QStringList{}
+            << QStringList{} << "";
         QTest::newRow("failed store, stored on the resend")
-            << "49" << QStringList{"4A", "4A"} << QList<Result>{Result::Failed, Result::Stored}
-            << QStringList{"CC654A"} << QStringList{"4A"} << "4A";
+            << "49" << QStringList{} << QStringList{"4A", "4A"}
+            << QList<Result>{Result::Failed, Result::Stored} << QStringList{"CC654A"} << QStringList{"4A"}
+            << "4A";
         QTest::newRow("rejected line is kept and acknowledged")
-            << "" << QStringList{"4A"} << QList<Result>{Result::RejectedKept} << QStringList{"CC654A"}
-            << QStringList{"4A"} << "4A";
+            << "" << QStringList{} << QStringList{"4A"} << QList<Result>{Result::RejectedKept}
+            << QStringList{"CC654A"} << QStringList{"4A"} << "4A";
     }
     void tickets() {
         QFETCH(QString, initialSerial);
-        QFETCH(QStringList, serials);
+        QFETCH(QStringList, storedBefore);
+        QFETCH(QStringList, tickets);
         QFETCH(QList<Result>, answers);
         QFETCH(QStringList, acknowledged);
         QFETCH(QStringList, stored);
@@ -163,20 +194,22 @@ private slots:
         TicketFixture f;
         SaveClass(f.settingsDirectory).writeString(StringSlot::LastTicketSerial, initialSerial);
         f.dispatcher.loadLastTicketSerial();
+        for (const QString& call : storedBefore)
+            f.store.committed.append(ticket(call));
         for (Result answer : answers)
             f.store.results.enqueue(answer);
-        for (const QString& serial : serials)
-            f.receive(ticket(serial));
+        for (const QString& call : tickets)
+            f.receive(ticket(call));
 
         QCOMPARE(f.sent(), acknowledged);
-        QStringList storedSerials;
-        for (const QString& line : f.store.committed)
-            storedSerials.append(line.mid(4, 2));
-        QCOMPARE(storedSerials, stored);
+        QStringList storedCalls;
+        for (const QString& line : f.store.committed.mid(storedBefore.size()))
+            storedCalls.append(callOf(line));
+        QCOMPARE(storedCalls, stored);
         QCOMPARE(f.dispatcher.LastTicketSerial(), lastSerial);
         QCOMPARE(SaveClass(f.settingsDirectory).readString(StringSlot::LastTicketSerial), lastSerial);
-        // The peer gets each ticket once, when it is taken as new.
-        QCOMPARE(f.forwarding.forwarded, f.store.committed);
+        // The peer gets each ticket once, when it is committed.
+        QCOMPARE(f.forwarding.forwarded, f.store.committed.mid(storedBefore.size()));
     }
 
     void acknowledgementFollowsTheCommit() {

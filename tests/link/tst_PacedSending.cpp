@@ -10,7 +10,8 @@ using namespace pabx;
 namespace {
 
 // The link on a fake clock, with a switch that echoes a command the n-th time it receives it and
-// may chatter other lines meanwhile. Waiting moves the clock and runs the link's ticks.
+// may chatter other lines meanwhile; after the echo it may send further lines at once (in the same
+// read as the echo) or in the read after it. Waiting moves the clock and runs the link's ticks.
 struct PacedFixture : test::LinkFixture {
     static constexpr double Step = 0.05;
 
@@ -27,9 +28,14 @@ struct PacedFixture : test::LinkFixture {
             if (line == command && ++timesReceived == echoOnTry)
                 echoPending = true;
         }
+        for (const QString& line : std::exchange(nextRead, {}))
+            transport.feedLine(line);
         if (echoPending && clock->now() >= chatterUntil) {
             transport.feedLine(command);
             echoPending = false;
+            (followersInNextRead ? nextRead : pendingInThisRead) = followers;
+            for (const QString& line : std::exchange(pendingInThisRead, {}))
+                transport.feedLine(line);
         }
         if (chatterUntil > clock->now() && clock->now() >= nextChatter) {
             transport.feedLine("CC2101FFFF");
@@ -48,7 +54,20 @@ struct PacedFixture : test::LinkFixture {
     qsizetype answered = 0;
     double chatterUntil = 0;
     double nextChatter = 0;
+    QStringList followers; // lines the switch sends right after the echo
+    bool followersInNextRead = false;
+    QStringList pendingInThisRead;
+    QStringList nextRead;
 };
+
+// Block lines of eight ports, as the switch sends them after the echo of a block read.
+QStringList blockLines(int count) {
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines.append(
+            QStringLiteral("CC2103%1010101010101010101").arg(i * 8, 4, 16, QLatin1Char('0')).toUpper());
+    return lines;
+}
 } // namespace
 
 class PacedSendingTest : public QObject {
@@ -95,15 +114,68 @@ private slots:
         QVERIFY(!f.paced.SendAndConfirm(f.command));
     }
 
-    void progressWrapsAtTheMaximum() {
+    // A block read is answered with its echo and then, back to back, its block lines: the echo
+    // counts however soon the next line replaces LastLine.
+    void echoFollowedByMoreLines_data() {
+        QTest::addColumn<bool>("inNextRead");
+        QTest::addColumn<int>("lineCount");
+        QTest::newRow("one line in the same read") << false << 1;
+        QTest::newRow("many lines in the same read") << false << 64;
+        QTest::newRow("one line in the next read") << true << 1;
+        QTest::newRow("many lines in the next read") << true << 64;
+    }
+    void echoFollowedByMoreLines() {
+        QFETCH(bool, inNextRead);
+        QFETCH(int, lineCount);
         PacedFixture f;
+        f.command = QStringLiteral("CC200300000FFF");
+        f.echoOnTry = 1;
+        f.followers = blockLines(lineCount);
+        f.followersInNextRead = inNextRead;
+        const double start = f.clock->now();
+        QVERIFY(f.paced.SendAndConfirm(f.command));
+        QCOMPARE(f.sends(), 1);
+        QVERIFY(f.clock->now() - start <= 0.3);
+        QVERIFY(f.followers.contains(f.link.LastLine())); // LastLine still means the last line
+    }
+
+    // Only an echo that arrives after the command went out confirms it.
+    void earlierEchoesDoNotConfirm_data() {
+        QTest::addColumn<QString>("earlier");
+        QTest::newRow("echo of the same line sent before") << "CC2218000538001FFF";
+        QTest::newRow("echo of another line") << "CC2203000501";
+    }
+    void earlierEchoesDoNotConfirm() {
+        QFETCH(QString, earlier);
+        PacedFixture f;
+        f.echoOnTry = 0; // the switch never answers the new send
+        for (int i = 0; i < 3; ++i)
+            f.link.SendCommand(QStringLiteral("CC0909")); // the command waits behind these...
+        f.transport.feedLine(earlier);                    // ...while an earlier echo arrives
+        QVERIFY(!f.paced.SendAndConfirm(f.command));
+        QCOMPARE(f.sends(), PacedSender::Tries);
+    }
+
+    // Each confirmed command and each line received while waiting moves the bar one step; lines
+    // the batch did not count leave it at its maximum instead of starting again at 0.
+    void progressCountsRepliesAndStopsAtTheMaximum() {
+        PacedFixture f;
+        f.command = QStringLiteral("CC200300000FFF");
+        f.echoOnTry = 1;
+        f.followers = blockLines(3);
+        f.receive(QStringLiteral("CC2201000501")); // before the batch: not counted
+        f.paced.ShowProgress(10);
+        QVERIFY(f.paced.SendAndConfirm(f.command));
+        QCOMPARE(f.progress.value(), 1); // the confirm
+        f.paced.WaitSeconds(0.5);        // the block lines come in
+        f.echoOnTry = 2;                 // the next command: the echo after the block lines
+        QVERIFY(f.paced.SendAndConfirm(f.command));
+        QCOMPARE(f.progress.value(), 1 + 1 + 3 + 1); // echo, block lines, second confirm
+
         f.paced.ShowProgress(3);
-        QList<int> values;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 5; ++i)
             f.paced.SetProgressBarValue();
-            values.append(f.progress.value());
-        }
-        QCOMPARE(values, (QList<int>{1, 2, 3, 0, 1}));
+        QCOMPARE(f.progress.value(), 3);
     }
 
     void transferCancelled() {

@@ -328,6 +328,26 @@ private slots:
         QCOMPARE(stateSpy.size(), 4); // lost, connected, lost, connected
     }
 
+    // A keep-alive answer that arrives behind hundreds of block lines keeps the link up from the
+    // moment it arrives, not only once its turn in the receive buffer comes.
+    void signOfLifeCountsWhenItArrives() {
+        test::LinkFixture f;
+        f.receive("CC0909");
+        f.link.linkTick();
+        QByteArray read;
+        for (int i = 0; i < 700; ++i)
+            read += "CC211400000000000000000000000000\r";
+        f.clock->advance(9);
+        f.transport.feed(read + "CC0909\r");
+        for (int tick = 0; tick < 520; ++tick) { // 26 s of one line per 50 ms tick
+            f.clock->advance(0.05);
+            f.link.receiveTick();
+        }
+        f.link.linkTick();
+        QVERIFY(f.link.LinkUp()); // 35 s after the first keep-alive, 26 s after the second arrived
+        QVERIFY(f.link.LastLine().startsWith("CC2114")); // its turn has not come yet
+    }
+
     void keepAliveIsRoundedToWholeSeconds() {
         test::LinkFixture f;
         f.clock->setNow(100.6);

@@ -90,7 +90,34 @@ private slots:
         });
         f.say("CC2101FF");
         f.say("CC2102");
-        QCOMPARE(f.console.take(), (QStringList{"CC2101FFlong", "second", "CC21short"}));
+        QCOMPARE(f.console.take(), QStringList{"CC2101FFlong"}); // the rest follows on the wire
+        f.clock->advance(0.01);
+        f.simulator.tick();
+        QCOMPARE(f.console.take(), (QStringList{"second", "CC21short"}));
+    }
+
+    // A block read is echoed at once; its block lines follow back to back, each when the line
+    // before it has crossed the 115200-baud wire; a line sent meanwhile waits behind them.
+    void blockReadLeavesAtWireSpeed() {
+        SimFixture f;
+        f.say("CC2003000000FF"); // ports 0-255: the echo and 32 block lines
+        QCOMPARE(f.console.take(), QStringList{"CC2003000000FF"});
+        const double echoTime = SimWire::duration("CC2003000000FF");
+        const double blockTime = SimWire::duration(QStringLiteral("CC21030000") + QString(16, 'F'));
+        f.simulator.sendLine("CC0909");
+        QStringList lines;
+        for (int step = 1; step <= 40; ++step) {
+            f.clock->advance(blockTime);
+            f.simulator.tick();
+            const QStringList arrived = f.console.take();
+            // One line per line time: the first block line once the echo has crossed the wire.
+            QCOMPARE(arrived.size(), step * blockTime >= echoTime && lines.size() < 33 ? 1 : 0);
+            lines += arrived;
+        }
+        QCOMPARE(lines.size(), 33);
+        QCOMPARE(lines.first(), "CC210300000101010101010101");
+        QCOMPARE(lines.at(31).left(10), "CC210300F8");
+        QCOMPARE(lines.last(), "CC0909");
     }
 
     void ticketIsResentUntilAcknowledged() {

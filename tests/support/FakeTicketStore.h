@@ -9,7 +9,8 @@
 namespace pabx::test {
 
 // A ticket store that answers what the test scripts (Stored when nothing is scripted) and
-// remembers every line it was given, with what it answered.
+// remembers every line it was given, with what it answered. Like the real store, it answers a line
+// equal to the newest one it committed with AlreadyStored (unless a failure is scripted).
 class FakeTicketStore final : public TicketStore {
 public:
     TicketStoreResult storeTicketLine(const QString& line) override {
@@ -17,8 +18,11 @@ public:
             beforeStore(line);
         const TicketStoreResult result = results.isEmpty() ? TicketStoreResult::Stored : results.dequeue();
         offered.append(line);
-        if (result != TicketStoreResult::Failed)
-            committed.append(line);
+        if (result == TicketStoreResult::Failed)
+            return result;
+        if (!committed.isEmpty() && committed.last() == line)
+            return TicketStoreResult::AlreadyStored;
+        committed.append(line);
         return result;
     }
 

@@ -4,12 +4,14 @@
 
 #include <QList>
 #include <QQueue>
+#include <functional>
 
 namespace pabx::test {
 
 // Answers message and input boxes in the operator's place and remembers what was shown.
 // Unscripted questions are answered with the box's affirmative button (Ok / Yes); unscripted
-// input boxes are cancelled.
+// input boxes are cancelled. `whileShown` runs while a message box is open, as what happens
+// underneath a modal box that runs its own event loop.
 class ScriptedPrompter final : public Prompter {
 public:
     ScriptedPrompter() { setPrompter(this); }
@@ -17,6 +19,8 @@ public:
 
     MsgAnswer message(const MessageRequest& request) override {
         messages.append(request);
+        if (whileShown)
+            whileShown();
         if (!answers.isEmpty())
             return answers.dequeue();
         return request.buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
@@ -39,6 +43,7 @@ public:
     QList<InputRequest> inputs;
     QQueue<MsgAnswer> answers;
     QQueue<std::optional<QString>> typed;
+    std::function<void()> whileShown;
 };
 
 } // namespace pabx::test

@@ -2,6 +2,7 @@
 #include "TicketLineBuilder.h"
 #include "core/Databases.h"
 #include "support/FakeClock.h"
+#include "support/LinkFixture.h"
 #include "support/TempInstallation.h"
 #include "tickets/BillTicketStore.h"
 #include "tickets/DestLookup.h"
@@ -201,7 +202,7 @@ private slots:
         const QString first = ticketLine({.serial = "07"});
         const QString second = ticketLine({.serial = "08", .time = "090000"});
         QCOMPARE(store.storeTicketLine(first), TicketStoreResult::Stored);
-        QCOMPARE(store.storeTicketLine(first), TicketStoreResult::Stored);
+        QCOMPARE(store.storeTicketLine(first), TicketStoreResult::AlreadyStored);
         QCOMPARE(countRows(billDb(), QStringLiteral("Bill")), 1);
         QCOMPARE(store.storeTicketLine(second), TicketStoreResult::Stored);
         QCOMPARE(store.storeTicketLine(ticketLine({.serial = "07", .time = "100000"})),
@@ -211,8 +212,35 @@ private slots:
 
         const QString bad = ticketLine({.date = "000000"});
         QCOMPARE(store.storeTicketLine(bad), TicketStoreResult::RejectedKept);
-        QCOMPARE(store.storeTicketLine(bad), TicketStoreResult::RejectedKept);
+        QCOMPARE(store.storeTicketLine(bad), TicketStoreResult::AlreadyStored);
         QCOMPARE(countRows(billDb(), QStringLiteral("BillRejected")), 1);
+    }
+
+    // A switch that restarted its numbering gives a new call the serial of the last ticket: it is
+    // stored, also when the console was restarted in between, while a resend is stored once.
+    void newCallWithTheLastSerialIsStored() {
+        BillTicketStore store;
+        const QString a = ticketLine({.serial = "05"});
+        const QString b = ticketLine({.serial = "05", .caller = "8002"});
+        {
+            test::LinkFixture console(LinkKind::Serial, installation_->path());
+            console.dispatcher.setTicketStore(&store);
+            for (const QString& line : {a, a, b})
+                console.receive(line);
+            QCOMPARE(console.sent(), (QStringList{"CC6505", "CC6505", "CC6505"}));
+            console.dispatcher.storeLastTicketSerial();
+        }
+        QCOMPARE(countRows(billDb(), QStringLiteral("Bill")), 2);
+
+        test::LinkFixture restarted(LinkKind::Serial, installation_->path());
+        restarted.dispatcher.loadLastTicketSerial();
+        QCOMPARE(restarted.dispatcher.LastTicketSerial(), QStringLiteral("05"));
+        restarted.dispatcher.setTicketStore(&store);
+        const QString c = ticketLine({.serial = "05", .caller = "8003"});
+        for (const QString& line : {b, c})
+            restarted.receive(line);
+        QCOMPARE(restarted.sent(), (QStringList{"CC6505", "CC6505"}));
+        QCOMPARE(countRows(billDb(), QStringLiteral("Bill")), 3);
     }
 
 private:

@@ -11,7 +11,6 @@ namespace pabx::sim {
 
 namespace {
 
-constexpr int BlockPorts = 8;
 constexpr int FirstNumber = 8000;
 constexpr int TalkLimitItem = 14;
 constexpr int BalanceItem = 45;
@@ -121,9 +120,10 @@ QStringList SimExtensions::read(const QString& line) const {
     const int end = std::min(*last, Ports - 1);
     const int classes = *item == TalkLimitItem ? CallClassCount : 1;
     for (int callClass = 0; callClass < classes; ++callClass) {
-        for (int start = std::max(*first, 0); start <= end; start = (start / BlockPorts + 1) * BlockPorts)
-            replies.append(
-                blockLine(*item, callClass, start, std::min(end, (start / BlockPorts + 1) * BlockPorts - 1)));
+        for (int start = std::max(*first, 0); start <= end;
+             start = (start / ExtBlockPorts + 1) * ExtBlockPorts)
+            replies.append(blockLine(*item, callClass, start,
+                                     std::min(end, (start / ExtBlockPorts + 1) * ExtBlockPorts - 1)));
     }
     return replies;
 }

@@ -27,6 +27,7 @@ quint32 seedOf(const SimOptions& options) {
 SwitchSimulator::SwitchSimulator(const SimOptions& options, QObject* parent)
     : QObject(parent), options_(options), ticketGenerator_(seedOf(options), options.extensions),
       events_(seedOf(options) + 1, options.extensions, options.trunks),
+      wire_([this](const QString& line) { transmit(line); }),
       serial_(options.firstSerial.value_or(int(seedOf(options) % 256))), started_(clock().now()),
       nextTicketAt_(started_ + options.ticketInterval), nextEventAt_(started_ + options.eventInterval) {
     setReplyRule(AckPrefix, [this](const QString& command) {
@@ -76,8 +77,7 @@ void SwitchSimulator::handleLine(const QString& line) {
     for (qsizetype length = line.size(); length > 0; --length) {
         const auto rule = rules_.constFind(line.left(length));
         if (rule != rules_.constEnd()) {
-            for (const QString& reply : rule.value()(line))
-                sendLine(reply);
+            wire_.send(rule.value()(line));
             return;
         }
     }
@@ -121,6 +121,10 @@ void SwitchSimulator::sendHeadTicket() {
 }
 
 void SwitchSimulator::sendLine(const QString& line) {
+    wire_.send({line});
+}
+
+void SwitchSimulator::transmit(const QString& line) {
     if (silent_)
         return;
     const QByteArray bytes = line.toLatin1() + '\r';
@@ -130,6 +134,7 @@ void SwitchSimulator::sendLine(const QString& line) {
 }
 
 void SwitchSimulator::tick() {
+    wire_.deliverDue();
     const double now = clock().now();
     if (options_.silentAfter > 0 && now - started_ >= options_.silentAfter)
         silent_ = true;

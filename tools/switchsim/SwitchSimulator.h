@@ -2,6 +2,7 @@
 
 #include "LineEventGenerator.h"
 #include "SimOptions.h"
+#include "SimWire.h"
 #include "TicketGenerator.h"
 #include "link/LineAssembler.h"
 
@@ -24,9 +25,10 @@ public:
 
 // The switch's side of the line protocol, apart from how it is reached. Lines from the console
 // are answered by reply rules chosen by the longest matching prefix (a command nobody claims is
-// echoed, which is how the switch confirms a setting). Call tickets wait in a queue: the oldest is
-// sent, and sent again with the same serial every resend interval, until the console acknowledges
-// it with "CC65" + serial. Time comes from pabx::clock(); tick() does what is due.
+// echoed, which is how the switch confirms a setting). Every line leaves over the wire at its speed
+// (SimWire): the lines of one reply follow each other back to back. Call tickets wait in a queue:
+// the oldest is sent, and sent again with the same serial every resend interval, until the console
+// acknowledges it with "CC65" + serial. Time comes from pabx::clock(); tick() does what is due.
 class SwitchSimulator final : public QObject {
     Q_OBJECT
 public:
@@ -58,7 +60,7 @@ public:
     int pendingTickets() const { return int(tickets_.size()); }
     int acknowledgedTickets() const { return acknowledged_; }
 
-    // Sends one line now (a line-state event, for instance).
+    // Sends one line as soon as the wire is free (a line-state event, for instance).
     void sendLine(const QString& line);
     void sendNextEvent() { sendLine(events_.next()); }
 
@@ -66,8 +68,8 @@ public:
     void setSilent(bool silent) { silent_ = silent; }
     bool silent() const { return silent_; }
 
-    // Generates tickets and events, resends the waiting ticket and falls silent when due, then
-    // runs the tick tasks.
+    // Passes on the lines whose time on the wire has come, generates tickets and events, resends
+    // the waiting ticket and falls silent when due, then runs the tick tasks.
     void tick();
     // Work of the switch's other services on every tick (the wake-up calls, for instance).
     void addTickTask(std::function<void()> task) { tickTasks_.append(std::move(task)); }
@@ -81,6 +83,8 @@ signals:
 
 private:
     void handleLine(const QString& line);
+    // Hands a line that has crossed the wire to every endpoint.
+    void transmit(const QString& line);
     void acknowledge(const QString& command);
     void sendHeadTicket();
     QString nextSerial();
@@ -95,6 +99,7 @@ private:
     QList<std::function<void()>> tickTasks_;
     QQueue<QString> tickets_;
     QStringList received_;
+    SimWire wire_;
     int serial_;
     int acknowledged_ = 0;
     bool silent_ = false;

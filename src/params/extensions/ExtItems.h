@@ -64,6 +64,9 @@ const ExtItemDef* extItem(int item);
 // The item shown in a column; nullptr for a column without an item of its own.
 const ExtItemDef* extItemOfColumn(int column);
 
+// A block reply (type 21) carries at most this many ports, within one group of eight (0-7, 8-15, ...).
+inline constexpr int ExtBlockPorts = 8;
+
 // The eight call classes of the talk limits, in wire order.
 inline constexpr int CallClassCount = 8;
 const QStringList& callClassNames();

@@ -3,12 +3,12 @@
 #include "core/AppState.h"
 #include "link/MessageHandlers.h"
 #include "params/common/ExtDirectory.h"
+#include "params/extensions/ExtItems.h"
 
 namespace pabx {
 
 namespace {
 constexpr int WakeItem = 18;
-constexpr int PortsPerBlock = 8;
 } // namespace
 
 ExtensionParameters::ExtensionParameters(ExtDirectory& directory, QSqlDatabase db)
@@ -38,7 +38,7 @@ void ExtensionParameters::OnExtBlockReply(const QString& line) {
     const std::optional<ExtBlock> block = decodeExtBlockReply(line, currentValue(), directory_);
     if (!block)
         return;
-    const int lastBlock = (appState().ExtPortCount - 1) / PortsPerBlock * PortsPerBlock;
+    const int lastBlock = (appState().ExtPortCount - 1) / ExtBlockPorts * ExtBlockPorts;
     if (block->firstPort == lastBlock)
         readMarks_.fill(true);
     apply(block->changes);

@@ -1,8 +1,10 @@
 #include "core/AppState.h"
 #include "core/Databases.h"
+#include "params/FakeExtensionPorts.h"
 #include "params/SimulatedSwitch.h"
 #include "params/common/BatchTexts.h"
 #include "params/common/ExtDirectory.h"
+#include "params/extensions/ExtBatchItems.h"
 #include "params/extensions/ExtStore.h"
 #include "params/extensions/ExtTexts.h"
 #include "params/extensions/ExtView.h"
@@ -14,6 +16,8 @@
 #include "support/TempInstallation.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
 
 using namespace pabx;
@@ -104,6 +108,30 @@ private slots:
                                                               "3F"));
         QVERIFY(received.indexOf("CC0601") > received.indexOf("CC911001"));
         QVERIFY(received.indexOf("CC911001") > received.indexOf("CC0400"));
+    }
+
+    // The switch answers a block read with its echo and then its block lines at once: every read
+    // is confirmed on its first try, however soon the data follows the echo.
+    void readOfEveryItemOver512PortsSendsEachReadOnce() {
+        constexpr int AllPorts = 512;
+        appState().ExtPortCount = AllPorts;
+        storeExtFields(switchDb(), {{AllPorts - 1, {{QStringLiteral("CsGradeA"), QStringLiteral("7")}}}});
+        const ExtBatchForm form{ExtBatchMode::Read,
+                                QStringLiteral("0"),
+                                QString::number(AllPorts - 1),
+                                QList<bool>(ExtBatchItemCount, true),
+                                {}};
+        const std::optional<ExtBatchRequest> request =
+            buildExtBatchRequest(form, AllPorts, test::fakeExtensionPorts());
+        QVERIFY(request);
+        RunExtBatch(*request, sw->batchLink, {}, switchDb());
+        settle();
+        const QStringList reads = sw->simulator.receivedLines().filter(QRegularExpression("^CC20"));
+        QCOMPARE(reads.size(), request->colContent.size());
+        QCOMPARE(QSet<QString>(reads.begin(), reads.end()).size(), reads.size());
+        QCOMPARE(stored(AllPorts - 1, "CsGradeA"), QStringLiteral("1"));
+        QVERIFY(sw->progress.value_ <= sw->progress.maximum_);
+        QVERIFY(sw->link.link.LinkUp());
     }
 
     void editsReachTheSwitchAndComeBack() {

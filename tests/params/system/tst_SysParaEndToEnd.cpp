@@ -46,9 +46,13 @@ class SysParaEndToEndTest : public QObject, public UploadPacing {
     void exchange() {
         for (const QString& line : link->sent())
             simulator->receive(endpoint.get(), line.toLatin1() + '\r');
-        // One received line per tick; the switch answers a read-all with eight.
-        for (int tick = 0; tick < 16; ++tick)
+        // One received line per tick; the switch answers a read-all with eight, one after another
+        // on its wire.
+        for (int tick = 0; tick < 16; ++tick) {
+            link->clock->advance(0.05);
+            simulator->tick();
             link->link.receiveTick();
+        }
     }
     void type(int row, const QString& text) {
         panel->grid().setCursor(row, SysParaView::ValueColumn);
