@@ -33,6 +33,7 @@ public:
     // One pass of the link's timers on the fake clock, with the switch answering in between.
     void step(double seconds) {
         link.clock->advance(seconds);
+        simulator.tick(); // the switch's lines go out at wire speed
         link.link.sendTick();
         const QStringList written = link.transport.writtenLines();
         for (; delivered_ < written.size(); ++delivered_) {
@@ -44,9 +45,10 @@ public:
     }
     // Runs the ticks until everything queued is sent and everything received is handled.
     void settle() {
-        for (int i = 0; i < 5000 &&
-                        (!link.link.queuedLines().isEmpty() || !link.transport.incoming.isEmpty() ||
-                         link.link.receivedPending() > 0 || delivered_ < link.transport.writtenLines().size());
+        for (int i = 0;
+             i < 5000 && (!link.link.queuedLines().isEmpty() || !link.transport.incoming.isEmpty() ||
+                          link.link.receivedPending() > 0 || simulator.sending() ||
+                          delivered_ < link.transport.writtenLines().size());
              ++i)
             step(0.05);
         for (int i = 0; i < 20; ++i)

@@ -60,6 +60,8 @@ public:
     int pendingTickets() const { return int(tickets_.size()); }
     int acknowledgedTickets() const { return acknowledged_; }
 
+    // True while lines of a reply are still on their way over the wire.
+    bool sending() const { return !wire_.idle(); }
     // Sends one line as soon as the wire is free (a line-state event, for instance).
     void sendLine(const QString& line);
     void sendNextEvent() { sendLine(events_.next()); }
