@@ -297,7 +297,7 @@ void frmQuickWakeup::saveDefaults() {
 }
 
 void frmQuickWakeup::clearRecords() {
-    if (showMessage(WakeText::ConfirmClear, MsgIcon::Question, MsgButtons::OkCancel) == MsgAnswer::Ok)
+    if (askDestructive(WakeText::ConfirmClear, MsgButtons::OkCancel) == MsgAnswer::Ok)
         clearWakeRecords(service_.database());
     ReadWakeupRecord();
 }

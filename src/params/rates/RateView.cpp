@@ -218,7 +218,7 @@ void RateView::deleteRow() {
     }
     const QString question =
         ParamText::ConfirmDeletePrefix(prefix) + QLatin1Char('\n') + RateText::DeleteAfterDownload;
-    if (showMessage(question, MsgIcon::Question, MsgButtons::OkCancel) != MsgAnswer::Ok)
+    if (askDestructive(question, MsgButtons::OkCancel) != MsgAnswer::Ok)
         return;
     std::optional<RateRecord> record = findRate(rates_.database(), prefix);
     if (!record)
