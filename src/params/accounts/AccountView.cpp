@@ -44,16 +44,11 @@ void AccountView::build() {
     panel_.addButton(BatchText::Button, BatchText::ButtonTip);
     panel_.addButton(ParamText::SaveParameters, ParamText::SaveParametersTip);
 
-    FlexGrid& grid = panel_.grid();
-    grid.setUpdatesEnabled(false);
-    layoutCentredColumns(grid, accountColumns(), 1, HeaderHeightTwips);
     QList<QStringList> rows;
     for (const QStringList& row : indexedRows(table_.database(), AccountTable, accountColumnFields(),
                                               std::numeric_limits<int>::min(), appState().AccountCount - 1))
         rows.append(accountCellTexts(row, table_.directory()));
-    grid.appendRows(rows);
-    BandGridRows(grid);
-    grid.setUpdatesEnabled(true);
+    layOutTableGrid(panel_.grid(), accountColumns(), HeaderHeightTwips, rows);
 }
 
 void AccountView::beginEdit(const GridCell& cell) {

@@ -80,20 +80,6 @@ private:
     QList<Qt::Alignment> alignments_;
 };
 
-// Empties the grid down to its header row and lays out one column per entry of `columns` (each
-// with a `header` and a `widthTwips`), the first fixedCols fixed, every column centred, the header
-// row headerTwips high.
-template <typename Columns>
-void layoutCentredColumns(FlexGrid& grid, const Columns& columns, int fixedCols, int headerTwips) {
-    grid.reset(int(columns.size()), fixedCols);
-    grid.setHeaderHeightTwips(headerTwips);
-    for (int c = 0; c < int(columns.size()); ++c) {
-        grid.setHeaderText(c, columns[c].header);
-        grid.setColWidthTwips(c, columns[c].widthTwips);
-        grid.setColAlignment(c, Qt::AlignCenter);
-    }
-}
-
 // Shades the data rows alternately (odd rows white, even rows light blue) from the first
 // non-fixed column to the last, then puts the cursor on row 1, column 1 when there is a data row.
 void BandGridRows(FlexGrid& grid);
