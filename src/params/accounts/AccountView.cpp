@@ -26,7 +26,8 @@ constexpr int HeaderHeightTwips = 600;
 
 AccountView::AccountView(ParameterPanel& panel, AccountParameters& table, CommandSink& sink,
                          BatchLink& batchLink, AccountViewDialogs& dialogs)
-    : panel_(panel), table_(table), sink_(sink), batchLink_(batchLink), dialogs_(dialogs) {
+    : panel_(panel), table_(table), sink_(sink), batchLink_(batchLink), dialogs_(dialogs),
+      batch_(panel, View::Accounts, BatchButton) {
     table_.setCellListener(
         [this](int account, int column, const QString& text) { showCell(account, column, text); });
 }
@@ -127,33 +128,14 @@ ColumnTip AccountView::columnTip(int column) const {
     return accountColumnTip(column);
 }
 
-// The grid and the batch button rest while the dialog is open and the batch runs: the batch waits
-// for the switch's echoes with the window working, and a second batch must not start inside it.
 void AccountView::runBatch() {
-    if (batchRunning_)
-        return;
-    batchRunning_ = true;
-    FlexGrid& grid = panel_.grid();
-    grid.setEnabled(false);
-    panel_.setButtonEnabled(BatchButton, false);
-    const std::optional<BatchRequest> request = dialogs_.batch();
-    if (request && !request->colContent.isEmpty())
-        RunAccountBatch(
-            *request, batchLink_, table_.database(), [this](const QList<int>& columns, int first, int last) {
-                if (appState().CurrentView != viewCode())
-                    return;
-                FlexGrid& grid = panel_.grid();
-                grid.setUpdatesEnabled(false);
-                for (int row = std::max(first + 1, 1); row <= last + 1 && row < grid.rows(); ++row)
-                    for (int column : columns)
-                        grid.setText(row, column, BatchText::Pending);
-                grid.setUpdatesEnabled(true);
-            });
-    grid.setEnabled(true);
-    batchRunning_ = false;
-    // The operator may have opened another view meanwhile; its buttons stay as they are.
-    if (appState().CurrentView == viewCode())
-        panel_.setButtonEnabled(BatchButton, true);
+    batch_.run([this] { return dialogs_.batch(); },
+               [this](const BatchRequest& request) {
+                   RunAccountBatch(request, batchLink_, table_.database(),
+                                   [this](const QList<int>& columns, int first, int last) {
+                                       batch_.showPending(columns, first, last);
+                                   });
+               });
 }
 
 void AccountView::send(const QString& line) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "params/common/ViewBatch.h"
 #include "params/grid/ParameterView.h"
 
 namespace pabx {
@@ -42,7 +43,7 @@ private:
     CommandSink& sink_;
     BatchLink& batchLink_;
     AccountViewDialogs& dialogs_;
-    bool batchRunning_ = false;
+    ViewBatch batch_;
 };
 
 } // namespace pabx
